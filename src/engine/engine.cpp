@@ -1,0 +1,40 @@
+#include "engine/engine.h"
+
+#include "engine/core/dispatcher.h"
+#include "engine/core/host.h"
+#include "engine/core/input.h"
+#include "engine/core/per_run.h"
+#include "engine/core/random.h"
+#include "engine/core/scenes.h"
+#include "engine/core/steps.h"
+#include "engine/core/workers.h"
+
+Engine::Engine(Host& host) {
+    Random::Game() = Random(host.Seed());
+    Random::Looks() = Random(~host.Seed());
+}
+
+Engine::~Engine() {
+    Workers::Stop();
+    Scenes::DestroyAll();
+    Routines::Sweep();
+    PerRunBase::ResetAll();
+}
+
+void Engine::Frame(double realSeconds) {
+    Time::BeginFrame(realSeconds);
+    Input::Dispatch([](const InputEvent&) { return false; });
+    Dispatcher::RunPosted();
+    Steps::RunStarts();
+    Steps::RunFrame();
+    Routines::Advance();
+    Steps::RunDestruction();
+    Scenes::Advance();
+    // Once more, so that nothing born in this frame is drawn before it has started.
+    Steps::RunStarts();
+    Routines::Sweep();
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(_paused, paused) != paused) Steps::RunAppPause(paused);
+}

@@ -1,0 +1,31 @@
+#include "engine/host/headless_host.h"
+
+#include <cmath>
+
+#include "engine/core/time.h"
+#include "engine/core/workers.h"
+
+HeadlessHost::HeadlessHost(const Setup& setup)
+    : Host(setup.options), _seed(setup.seed), _nowTicks(setup.now.Ticks()), _engine(*this) {
+    Workers::RunInLockstep();
+}
+
+void HeadlessHost::RunFrame() {
+    // A frame is not a whole number of ticks; this way sixty of them make exactly a second.
+    const auto ticksAt = [](std::uint64_t frame) { return TimeSpan(std::chrono::seconds(frame)) / Time::kFramesPerSecond; };
+    MoveCalendar(ticksAt(Time::Frame() + 1) - ticksAt(Time::Frame()));
+    _engine.Frame(Time::kFrameSeconds);
+    Workers::Finish();
+}
+
+void HeadlessHost::RunSeconds(double seconds) {
+    for (auto frames = std::llround(seconds * Time::kFramesPerSecond); frames > 0; --frames) RunFrame();
+}
+
+void HeadlessHost::MoveCalendar(TimeSpan by) {
+    _nowTicks = (UtcNow() + by).Ticks();
+}
+
+DateTime HeadlessHost::UtcNow() const {
+    return *DateTime::FromTicks(_nowTicks, DateTime::Kind::Utc);
+}

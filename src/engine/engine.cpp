@@ -8,6 +8,8 @@
 #include "engine/core/scenes.h"
 #include "engine/core/steps.h"
 #include "engine/core/workers.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/input_router.h"
 
 Engine::Engine(Host& host) {
     Random::Game() = Random(host.Seed());
@@ -23,7 +25,8 @@ Engine::~Engine() {
 
 void Engine::Frame(double realSeconds) {
     Time::BeginFrame(realSeconds);
-    Input::Dispatch([](const InputEvent&) { return false; });
+    ui::Canvas::FitAll();
+    Input::Dispatch(ui::HandleInput);
     Dispatcher::RunPosted();
     Steps::RunStarts();
     Steps::RunFrame();

@@ -1,6 +1,7 @@
 #include "engine/core/input.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/core/failure.h"

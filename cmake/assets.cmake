@@ -1,0 +1,8 @@
+# The programs read their assets from `assets` beside them: links to the checkout's, and the generated ones.
+
+set(PLINTHAR_ASSETS ${PROJECT_BINARY_DIR}/assets)
+file(MAKE_DIRECTORY ${PLINTHAR_ASSETS})
+file(GLOB entries CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets ${PROJECT_SOURCE_DIR}/assets/*)
+foreach(entry IN LISTS entries)
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/${entry} ${PLINTHAR_ASSETS}/${entry} SYMBOLIC)
+endforeach()

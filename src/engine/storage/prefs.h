@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+/// The player's preferences: whole numbers and texts by key. Reads come from memory; what a frame changed is
+/// stored at its end in one transaction. A key that holds the other type reads as its default. Main thread only.
+namespace Prefs {
+
+/// The first alternative stands for an absent key.
+using Value = std::variant<std::monostate, int, std::string>;
+
+int GetInt(std::string_view key, int fallback = 0);
+std::string GetText(std::string_view key, std::string_view fallback = {});
+void SetInt(std::string_view key, int value);
+void SetText(std::string_view key, std::string_view value);
+bool Has(std::string_view key);
+void Delete(std::string_view key);
+
+const Value& Get(std::string_view key);
+
+}  // namespace Prefs

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+struct InputEvent;
+
+namespace ui {
+
+class TouchArea;
+
+/// The area that a press at this point of the canvas would reach, or null.
+TouchArea* AreaAt(Vec2 point);
+
+/// Hands an event to the UI, and says whether the UI took it.
+bool HandleInput(const InputEvent& event);
+
+}  // namespace ui

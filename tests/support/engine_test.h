@@ -20,7 +20,8 @@ protected:
     void Restart() {
         host.emplace(HeadlessHost::Setup{.options = {.dataDir = folder.Path()}});
         Log::ToListener([this](Log::Level level, std::string_view line) {
-            if (level != Log::Level::Info) (level == Log::Level::Error ? errors : warnings).emplace_back(line);
+            if (level != Log::Level::Info)
+                (level == Log::Level::Error ? errors : warnings).emplace_back(line);
         });
     }
 

@@ -13,10 +13,12 @@ namespace {
 constexpr int kFirstYear = 1;
 constexpr int kLastYear = 9999;
 constexpr chrono::sys_days kFirstDay = chrono::year(kFirstYear) / 1 / 1;
-constexpr std::int64_t kLastTick = TimeSpan(chrono::sys_days(chrono::year(kLastYear + 1) / 1 / 1) - kFirstDay).count() - 1;
+constexpr std::int64_t kLastTick =
+    TimeSpan(chrono::sys_days(chrono::year(kLastYear + 1) / 1 / 1) - kFirstDay).count() - 1;
 constexpr int kKindShift = 62;
-constexpr std::array<std::string_view, 12> kMonthNames{"January", "February", "March", "April", "May", "June",
-    "July", "August", "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> kMonthNames{"January",   "February", "March",    "April",
+                                                       "May",       "June",     "July",     "August",
+                                                       "September", "October",  "November", "December"};
 
 }  // namespace
 
@@ -37,7 +39,8 @@ std::optional<DateTime> DateTime::FromTicks(std::int64_t ticks, Kind kind) {
 }
 
 std::optional<DateTime> DateTime::FromPacked(std::int64_t packed) {
-    const auto kind = std::min(static_cast<Kind>(static_cast<std::uint64_t>(packed) >> kKindShift), Kind::Local);
+    const auto kind =
+        std::min(static_cast<Kind>(static_cast<std::uint64_t>(packed) >> kKindShift), Kind::Local);
     return FromTicks(packed & ((std::int64_t{1} << kKindShift) - 1), kind);
 }
 
@@ -57,11 +60,21 @@ TimeSpan DateTime::UnixTime() const {
     return *this - FromUnixTime({});
 }
 
-int DateTime::Year() const { return int{chrono::year_month_day(CalendarDay()).year()}; }
-int DateTime::Month() const { return static_cast<int>(unsigned{chrono::year_month_day(CalendarDay()).month()}); }
-int DateTime::Day() const { return static_cast<int>(unsigned{chrono::year_month_day(CalendarDay()).day()}); }
-chrono::weekday DateTime::Weekday() const { return CalendarDay(); }
-std::string_view DateTime::MonthName() const { return kMonthNames[Month() - 1]; }
+int DateTime::Year() const {
+    return int{chrono::year_month_day(CalendarDay()).year()};
+}
+int DateTime::Month() const {
+    return static_cast<int>(unsigned{chrono::year_month_day(CalendarDay()).month()});
+}
+int DateTime::Day() const {
+    return static_cast<int>(unsigned{chrono::year_month_day(CalendarDay()).day()});
+}
+chrono::weekday DateTime::Weekday() const {
+    return CalendarDay();
+}
+std::string_view DateTime::MonthName() const {
+    return kMonthNames[Month() - 1];
+}
 
 DateTime DateTime::Date() const {
     return *this - TimeSpan(_ticks) % chrono::days(1);
@@ -77,8 +90,8 @@ DateTime DateTime::ToLocal() const {
 }
 
 DateTime DateTime::AddMonths(int months) const {
-    const auto index = static_cast<int>(
-        std::clamp<std::int64_t>(std::int64_t{Year() * 12 + Month() - 1} + months, kFirstYear * 12, kLastYear * 12 + 11));
+    const auto index = static_cast<int>(std::clamp<std::int64_t>(
+        std::int64_t{Year() * 12 + Month() - 1} + months, kFirstYear * 12, kLastYear * 12 + 11));
     return DateTime(index / 12, index % 12 + 1, Day(), _kind) + TimeOfDay();
 }
 

@@ -27,7 +27,8 @@ float PixelsPerUnit() {
 }
 
 Box Bounds() {
-    const float height = std::clamp(static_cast<float>(windowPixels->y) / PixelsPerUnit(), kLeastHeight, kMostHeight);
+    const float height =
+        std::clamp(static_cast<float>(windowPixels->y) / PixelsPerUnit(), kLeastHeight, kMostHeight);
     const Vec2 half = Vec2(kWidth, height) * 0.5f;
     return {-half, half};
 }

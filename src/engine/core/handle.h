@@ -39,14 +39,13 @@ public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     template <class U>
-    requires std::convertible_to<U*, T*>
-    Handle(U* target) : _target(target), _id(target ? target->TrackingId() : Tracked::Id{}) {}
+    requires std::convertible_to<U*, T*> Handle(U* target)
+        : _target(target), _id(target ? target->TrackingId() : Tracked::Id{}) {}
     template <class U>
-    requires std::convertible_to<U*, T*>
-    Handle(U& target) : Handle(&target) {}
+    requires std::convertible_to<U*, T*> Handle(U& target) : Handle(&target) {}
     template <class U>
-    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Handle(const Handle<U>& other) : Handle(other.Get()) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Handle(const Handle<U>& other)
+        : Handle(other.Get()) {}
 
     /// The target, or null when there is none or it is gone.
     T* Get() const { return _id.IsAlive() ? _target : nullptr; }

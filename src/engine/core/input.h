@@ -8,7 +8,9 @@
 /// A letter key has the value of its capital: see LetterKey.
 enum class Key { Escape, Backspace, Delete, Enter, Tab, Left, Right, Home, End };
 
-constexpr Key LetterKey(char capital) { return static_cast<Key>(capital); }
+constexpr Key LetterKey(char capital) {
+    return static_cast<Key>(capital);
+}
 
 /// One thing that the player did. There is one pointer, whether mouse or finger.
 struct InputEvent {

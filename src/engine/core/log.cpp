@@ -37,7 +37,8 @@ void AddSink(spdlog::sink_ptr sink) {
 
 void Write(Level level, std::string_view line) {
     const std::scoped_lock lock(outlets->mutex);
-    outlets->logger.log(kLevels[static_cast<std::size_t>(level)], spdlog::string_view_t(line.data(), line.size()));
+    outlets->logger.log(kLevels[static_cast<std::size_t>(level)],
+                        spdlog::string_view_t(line.data(), line.size()));
     for (const auto& listener : outlets->listeners) listener(level, line);
 }
 

@@ -8,7 +8,10 @@
 #include "engine/core/steps.h"
 
 Object::Object(std::string name, Object* parent)
-    : Placement(parent), _name(std::move(name)), _activeInTree(!parent || parent->_activeInTree), _parent(parent) {}
+    : Placement(parent),
+      _name(std::move(name)),
+      _activeInTree(!parent || parent->_activeInTree),
+      _parent(parent) {}
 
 Object& Object::Create(std::string name) {
     return Scenes::CurrentRoot().AddChild(std::move(name));
@@ -67,13 +70,15 @@ void Object::SetParent(Object* parent) {
 
 int Object::SiblingIndex() const {
     const auto& siblings = _parent->_children;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) - siblings.begin());
+    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) -
+                            siblings.begin());
 }
 
 void Object::SetSiblingIndex(int index) {
     auto self = Detach();
     auto& siblings = _parent->_children;
-    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
+    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())),
+                    std::move(self));
 }
 
 bool Object::IsWithin(const Object& ancestor) const {

@@ -47,7 +47,8 @@ public:
 
     /// Null at the top of a scene.
     Object* Parent() const { return _parent && _parent->_parent ? _parent : nullptr; }
-    /// Moves the object to the end of another's children, or to the top of the scene. Its world position stays.
+    /// Moves the object to the end of another's children, or to the top of the scene. Its world position
+    /// stays.
     void SetParent(Object* parent);
     const std::vector<std::unique_ptr<Object>>& Children() const { return _children; }
     int SiblingIndex() const;

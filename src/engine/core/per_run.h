@@ -15,7 +15,9 @@ public:
     }
 
 protected:
-    explicit PerRunBase(std::function<void()> reset) : _reset(std::move(reset)), _next(_first) { _first = this; }
+    explicit PerRunBase(std::function<void()> reset) : _reset(std::move(reset)), _next(_first) {
+        _first = this;
+    }
     ~PerRunBase() = default;
 
 private:

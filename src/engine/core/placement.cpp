@@ -14,7 +14,8 @@ Vec3 Placement::WorldRotation() const {
 
 void Placement::SetWorldRotation(Vec3 degrees) {
     const glm::mat3 outer = _within ? _within->WorldRotationMatrix() : glm::mat3(1);
-    _rotation = outer == glm::mat3(1) ? degrees : RotationAngles(glm::transpose(outer) * RotationMatrix(degrees));
+    _rotation =
+        outer == glm::mat3(1) ? degrees : RotationAngles(glm::transpose(outer) * RotationMatrix(degrees));
 }
 
 Mat4 Placement::LocalToParent() const {

@@ -12,9 +12,9 @@ constexpr Vec2 BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};
 /// Where an object is: position, rotation and scale within its parent, and a rectangle.
 ///
 /// x runs right, y up and z away from the viewer. On a canvas, world space is canvas units from the centre of
-/// the screen. The rectangle hangs between two anchors, given as fractions of the parent's rectangle; its size
-/// is the anchors' span plus the extra size, and the object's origin is its pivot. Objects of the 3D world
-/// leave the rectangle empty, and then position and anchored position are the same.
+/// the screen. The rectangle hangs between two anchors, given as fractions of the parent's rectangle; its
+/// size is the anchors' span plus the extra size, and the object's origin is its pivot. Objects of the 3D
+/// world leave the rectangle empty, and then position and anchored position are the same.
 class Placement {
 public:
     Vec3 LocalPosition() const { return _offset + Vec3(AnchorPoint(), 0); }

@@ -12,8 +12,12 @@ PerRun<Random> looks;
 
 }  // namespace
 
-Random& Random::Game() { return *game; }
-Random& Random::Looks() { return *looks; }
+Random& Random::Game() {
+    return *game;
+}
+Random& Random::Looks() {
+    return *looks;
+}
 
 float Random::Value() {
     constexpr float kLargest = (1 << 24) - 1;  // A float holds 24 bits exactly.

@@ -13,9 +13,15 @@ struct Wait {
     double seconds = 0;
 };
 
-constexpr Wait NextFrame() { return {}; }
-constexpr Wait GameSeconds(double seconds) { return {Clock::Game, seconds}; }
-constexpr Wait RealSeconds(double seconds) { return {Clock::Real, seconds}; }
+constexpr Wait NextFrame() {
+    return {};
+}
+constexpr Wait GameSeconds(double seconds) {
+    return {Clock::Game, seconds};
+}
+constexpr Wait RealSeconds(double seconds) {
+    return {Clock::Real, seconds};
+}
 
 /// A function that can wait: `co_await RealSeconds(0.4);`. Nothing of it runs until it is started.
 ///

@@ -61,11 +61,21 @@ void Scenes::ReleaseActivation() {
     if (Current().loading) Current().loading->released = true;
 }
 
-int Scenes::ActiveIndex() { return Current().activeIndex; }
-void Scenes::SetHeld(bool held) { Current().held = held; }
-bool Scenes::IsHeld() { return Current().held; }
-Object& Scenes::Survivors() { return *Current().survivors; }
-Object& Scenes::System() { return *Current().system; }
+int Scenes::ActiveIndex() {
+    return Current().activeIndex;
+}
+void Scenes::SetHeld(bool held) {
+    Current().held = held;
+}
+bool Scenes::IsHeld() {
+    return Current().held;
+}
+Object& Scenes::Survivors() {
+    return *Current().survivors;
+}
+Object& Scenes::System() {
+    return *Current().system;
+}
 
 std::array<Object*, 3> Scenes::Roots() {
     const State& state = Current();

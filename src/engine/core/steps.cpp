@@ -74,7 +74,8 @@ void Steps::RunFrame() {
             Guarded([&] { component->OnFrame(); });
         }
     }
-    std::erase_if(queues->everyFrame, [](const auto& component) { return !component || !component->_hasFrameStep; });
+    std::erase_if(queues->everyFrame,
+                  [](const auto& component) { return !component || !component->_hasFrameStep; });
 }
 
 void Steps::RunAppPause(bool paused) {

@@ -21,13 +21,27 @@ PerRun<Clocks> clocks;
 
 }  // namespace
 
-float GameDelta() { return clocks->gameDelta; }
-float RealDelta() { return clocks->realDelta; }
-float Delta(Clock clock) { return clock == Clock::Game ? GameDelta() : RealDelta(); }
-double RealTotal() { return clocks->realTotal; }
-std::uint64_t Frame() { return clocks->frame; }
-float Scale() { return clocks->scale; }
-void SetScale(float scale) { clocks->scale = scale; }
+float GameDelta() {
+    return clocks->gameDelta;
+}
+float RealDelta() {
+    return clocks->realDelta;
+}
+float Delta(Clock clock) {
+    return clock == Clock::Game ? GameDelta() : RealDelta();
+}
+double RealTotal() {
+    return clocks->realTotal;
+}
+std::uint64_t Frame() {
+    return clocks->frame;
+}
+float Scale() {
+    return clocks->scale;
+}
+void SetScale(float scale) {
+    clocks->scale = scale;
+}
 
 void BeginFrame(double realSeconds) {
     ++clocks->frame;

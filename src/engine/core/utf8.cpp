@@ -23,7 +23,8 @@ Character First(std::string_view text) {
         code = code << 6 | (next & 0x3F);
     }
     const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code < kLowest[length] || code > 0x10FFFF || surrogate ? malformed : Character{code, text.substr(0, length)};
+    return code < kLowest[length] || code > 0x10FFFF || surrogate ? malformed
+                                                                  : Character{code, text.substr(0, length)};
 }
 
 }  // namespace

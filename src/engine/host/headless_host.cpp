@@ -12,7 +12,9 @@ HeadlessHost::HeadlessHost(const Setup& setup)
 
 void HeadlessHost::RunFrame() {
     // A frame is not a whole number of ticks; this way sixty of them make exactly a second.
-    const auto ticksAt = [](std::uint64_t frame) { return TimeSpan(std::chrono::seconds(frame)) / Time::kFramesPerSecond; };
+    const auto ticksAt = [](std::uint64_t frame) {
+        return TimeSpan(std::chrono::seconds(frame)) / Time::kFramesPerSecond;
+    };
     MoveCalendar(ticksAt(Time::Frame() + 1) - ticksAt(Time::Frame()));
     _engine.Frame(Time::kFrameSeconds);
     Workers::Finish();

@@ -5,7 +5,8 @@
 
 namespace render {
 
-/// Names a picture; cheap to copy and compare. It is drawn into the atlas when first painted, at the size needed.
+/// Names a picture; cheap to copy and compare. It is drawn into the atlas when first painted, at the size
+/// needed.
 class Sprite {
 public:
     /// No picture: paints nothing.

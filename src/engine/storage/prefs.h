@@ -5,7 +5,8 @@
 #include <variant>
 
 /// The player's preferences: whole numbers and texts by key. Reads come from memory; what a frame changed is
-/// stored at its end in one transaction. A key that holds the other type reads as its default. Main thread only.
+/// stored at its end in one transaction. A key that holds the other type reads as its default. Main thread
+/// only.
 namespace Prefs {
 
 /// The first alternative stands for an absent key.

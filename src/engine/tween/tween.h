@@ -12,8 +12,8 @@
 ///
 ///     tween::Scale(panel, 1, 0.3f).With(Ease::OutBack).After(0.1f).OnRealTime().Then([this] { Open(); });
 ///
-/// Every tween has a target, which is also its owner: the tween dies with it. A tween first moves in the frame
-/// after the one that made it, and reads its start value when its delay is over.
+/// Every tween has a target, which is also its owner: the tween dies with it. A tween first moves in the
+/// frame after the one that made it, and reads its start value when its delay is over.
 namespace tween {
 
 class Animation;
@@ -81,7 +81,8 @@ Tween Delay(Owner owner, Clock clock, float seconds, Callback callback);
 /// Runs a plain number from one value to another.
 Tween Number(Owner target, float from, float to, float seconds, std::function<void(float)> set);
 
-/// These act on every tween of a target, or with an id. An object and each of its components are separate targets.
+/// These act on every tween of a target, or with an id. An object and each of its components are separate
+/// targets.
 void Kill(const Tracked& target);
 void Complete(const Tracked& target);
 void Kill(std::string_view id);

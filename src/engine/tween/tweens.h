@@ -26,7 +26,8 @@ Tween Move(Object& object, Vec3 to, float seconds);
 Tween MoveLocal(Object& object, Vec3 to, float seconds);
 Tween MoveAnchored(Object& object, Vec2 to, float seconds);
 Tween MoveAnchoredY(Object& object, float to, float seconds);
-/// At an even speed along a Catmull-Rom curve through world points, measured with `resolution` samples a segment.
+/// At an even speed along a Catmull-Rom curve through world points, measured with `resolution` samples a
+/// segment.
 Tween Path(Object& object, std::vector<Vec3> points, float seconds, int resolution = 10);
 
 Tween AnchorMin(Object& object, Vec2 to, float seconds);

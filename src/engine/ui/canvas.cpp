@@ -26,7 +26,8 @@ void Canvas::FitAll() {
 
 void Canvas::DrawAll(render::Painter& painter, const std::function<void()>& drawWorld) {
     const auto draw = [&](const Canvas* canvas) { render::DrawTree(canvas->GetObject(), painter); };
-    const auto cover = std::find_if(showing->rbegin(), showing->rend(), std::mem_fn(&Canvas::HidesWhatIsBelow));
+    const auto cover =
+        std::find_if(showing->rbegin(), showing->rend(), std::mem_fn(&Canvas::HidesWhatIsBelow));
     const auto first = cover == showing->rend() ? showing->begin() : cover.base() - 1;
     const auto front = std::ranges::lower_bound(first, showing->end(), 0, {}, &Canvas::_sortingOrder);
 

@@ -4,7 +4,8 @@
 
 namespace ui {
 
-/// Keeps its object's active children stacked from the top in sibling order, and the object as high as they are.
+/// Keeps its object's active children stacked from the top in sibling order, and the object as high as they
+/// are.
 class Column final : public Component {
 public:
     Column(float spacing, float margin) : _spacing(spacing), _margin(margin) {}

@@ -131,7 +131,8 @@ void PagedView::OnEnabled() {
 }
 
 void PagedView::OnLetGo() {
-    const auto aimedAt = static_cast<int>(std::lround((Position() + Velocity() * kFlickSeconds) / PageWidth()));
+    const auto aimedAt =
+        static_cast<int>(std::lround((Position() + Velocity() * kFlickSeconds) / PageWidth()));
     TurnTo(std::clamp(aimedAt, _page - 1, _page + 1));
 }
 

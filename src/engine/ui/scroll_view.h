@@ -65,7 +65,8 @@ private:
 /// its first page whenever it becomes live.
 class PagedView final : public ScrollView {
 public:
-    PagedView(Object& content, int pageCount) : ScrollView(content, Axis::Horizontal, 0), _pageCount(pageCount) {}
+    PagedView(Object& content, int pageCount)
+        : ScrollView(content, Axis::Horizontal, 0), _pageCount(pageCount) {}
 
     Event<int> PageChanged;
 

@@ -34,7 +34,7 @@ constexpr Color Violet = Color::Hex(0x8657E8);
 constexpr Color Orange = Color::Hex(0xE2711D);
 
 /// By cube index. White reaches a contrast of 3:1 on each.
-constexpr std::array Cubes{
+inline constexpr std::array Cubes{
     Color::Hex(0xE8505B), Color::Hex(0xE2711D), Color::Hex(0xB98900), Color::Hex(0x3FA14A),
     Color::Hex(0x119C8B), Color::Hex(0x2493D6), Color::Hex(0x4D6BF0), Color::Hex(0x8657E8),
     Color::Hex(0xC445C9), Color::Hex(0xE0407F), Color::Hex(0x7C8B1E), Color::Hex(0x5B7390),

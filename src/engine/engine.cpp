@@ -1,17 +1,25 @@
 #include "engine/engine.h"
 
+#include "engine/core/device.h"
 #include "engine/core/dispatcher.h"
 #include "engine/core/host.h"
 #include "engine/core/input.h"
+#include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
 #include "engine/core/steps.h"
 #include "engine/core/workers.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_router.h"
 
 Engine::Engine(Host& host) {
+    const std::filesystem::path& folder = host.Options().dataDir;
+    _dataFolder.emplace(folder);
+    Log::ToFile(folder / "log.txt");
+    Device::LoadId(folder / "device-id");
+    Prefs::Open(folder / "prefs.db");
     Random::Game() = Random(host.Seed());
     Random::Looks() = Random(~host.Seed());
 }
@@ -20,6 +28,10 @@ Engine::~Engine() {
     Workers::Stop();
     Scenes::DestroyAll();
     Routines::Sweep();
+    Prefs::Commit();
+}
+
+Engine::RunScope::~RunScope() {
     PerRunBase::ResetAll();
 }
 
@@ -36,8 +48,11 @@ void Engine::Frame(double realSeconds) {
     // Once more, so that nothing born in this frame is drawn before it has started.
     Steps::RunStarts();
     Routines::Sweep();
+    Prefs::Commit();
 }
 
 void Engine::SetPaused(bool paused) {
-    if (std::exchange(_paused, paused) != paused) Steps::RunAppPause(paused);
+    if (std::exchange(_paused, paused) == paused) return;
+    Steps::RunAppPause(paused);
+    Prefs::Commit();
 }

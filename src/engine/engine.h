@@ -1,10 +1,15 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/storage/data_folder.h"
+
 class Host;
 
 /// One run of the app on a host: starts the engine's modules, runs their frame, and stops them.
 class Engine {
 public:
+    /// Throws FatalError when the data folder cannot be used.
     explicit Engine(Host& host);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -18,5 +23,12 @@ public:
     bool IsPaused() const { return _paused; }
 
 private:
+    /// Resets every PerRun value at its end, also after a start that failed.
+    struct RunScope {
+        ~RunScope();
+    };
+
+    std::optional<DataFolder> _dataFolder;  // First, so that it is given up after every file is closed.
+    RunScope _scope;
     bool _paused = false;
 };

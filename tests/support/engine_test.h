@@ -18,11 +18,12 @@ protected:
 
     /// Stops the engine and starts it again on the same data folder.
     void Restart() {
-        host.emplace(HeadlessHost::Setup{.options = {.dataDir = folder.Path()}});
+        host.reset();
         Log::ToListener([this](Log::Level level, std::string_view line) {
             if (level != Log::Level::Info)
                 (level == Log::Level::Error ? errors : warnings).emplace_back(line);
         });
+        host.emplace(HeadlessHost::Setup{.options = {.dataDir = folder.Path()}});
     }
 
     void Frames(int count) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -20,5 +21,12 @@ bool Has(std::string_view key);
 void Delete(std::string_view key);
 
 const Value& Get(std::string_view key);
+void Set(std::string_view key, Value value);
+
+/// Loads the file, when the engine starts. A damaged one is moved aside; one that cannot be written is fatal.
+void Open(const std::filesystem::path& file);
+
+/// The frame's step: stores what has changed. False when that failed; the next commit then tries it again.
+bool Commit();
 
 }  // namespace Prefs

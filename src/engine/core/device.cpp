@@ -1,0 +1,106 @@
+#include "engine/core/device.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <random>
+
+#include <fmt/format.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include "engine/core/failure.h"
+#include "engine/core/per_run.h"
+
+std::string_view AppInfo::Version() {
+    return PLINTHAR_VERSION;
+}
+
+namespace Device {
+namespace {
+
+constexpr std::size_t kIdDigits = 32;
+
+PerRun<std::string> id;
+
+/// What follows the prefix on the first line of the file that starts with it; empty when there is none.
+std::string LineAfter(const std::filesystem::path& file, std::string_view prefix = {}) {
+    std::ifstream lines(file);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(prefix)) return line.substr(prefix.size());
+    }
+    return {};
+}
+
+utsname Kernel() {
+    utsname kernel{};
+    uname(&kernel);
+    return kernel;
+}
+
+/// The user's locale, such as "de_AT.UTF-8".
+std::string_view LocaleName() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value) return value;
+    }
+    return "C";
+}
+
+/// Saves are scrambled with the identifier, so it must be on the disk before any of them is.
+bool WriteDurably(const std::filesystem::path& path, const std::string& line) {
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "we"), std::fclose);
+    return file && std::fprintf(file.get(), "%s\n", line.c_str()) > 0 && std::fflush(file.get()) == 0 &&
+           fsync(fileno(file.get())) == 0;
+}
+
+}  // namespace
+
+const std::string& Id() {
+    return *id;
+}
+
+std::string Model() {
+    const std::string product = LineAfter("/sys/class/dmi/id/product_name");
+    return product.empty() ? fmt::format("{} computer", Kernel().machine) : product;
+}
+
+std::string System() {
+    std::string distribution = LineAfter("/etc/os-release", "PRETTY_NAME=");
+    std::erase(distribution, '"');
+    const utsname kernel = Kernel();
+    return fmt::format("{}{}{} {}", distribution, distribution.empty() ? "" : ", ", kernel.sysname,
+                       kernel.release);
+}
+
+std::string Language() {
+    static const std::map<std::string_view, std::string_view> names{
+        {"C", "English"},     {"POSIX", "English"}, {"af", "Afrikaans"}, {"ar", "Arabic"},
+        {"be", "Belarusian"}, {"bg", "Bulgarian"},  {"bn", "Bengali"},   {"ca", "Catalan"},
+        {"cs", "Czech"},      {"da", "Danish"},     {"de", "German"},    {"el", "Greek"},
+        {"en", "English"},    {"es", "Spanish"},    {"et", "Estonian"},  {"eu", "Basque"},
+        {"fa", "Persian"},    {"fi", "Finnish"},    {"fr", "French"},    {"he", "Hebrew"},
+        {"hi", "Hindi"},      {"hr", "Croatian"},   {"hu", "Hungarian"}, {"id", "Indonesian"},
+        {"is", "Icelandic"},  {"it", "Italian"},    {"ja", "Japanese"},  {"ko", "Korean"},
+        {"lt", "Lithuanian"}, {"lv", "Latvian"},    {"ms", "Malay"},     {"nb", "Norwegian"},
+        {"nl", "Dutch"},      {"nn", "Norwegian"},  {"pl", "Polish"},    {"pt", "Portuguese"},
+        {"ro", "Romanian"},   {"ru", "Russian"},    {"sk", "Slovak"},    {"sl", "Slovenian"},
+        {"sr", "Serbian"},    {"sv", "Swedish"},    {"th", "Thai"},      {"tr", "Turkish"},
+        {"uk", "Ukrainian"},  {"vi", "Vietnamese"}, {"zh", "Chinese"},
+    };
+    const std::string_view locale = LocaleName();
+    const auto found = names.find(locale.substr(0, locale.find_first_of("_.@")));
+    return std::string(found == names.end() ? "Unknown" : found->second);
+}
+
+void LoadId(const std::filesystem::path& file) {
+    *id = LineAfter(file);
+    if (id->size() == kIdDigits && id->find_first_not_of("0123456789abcdef") == std::string::npos) return;
+
+    std::random_device chance;
+    for (id->clear(); id->size() < kIdDigits;) *id += fmt::format("{:08x}", chance());
+    if (!WriteDurably(file, *id)) throw FatalError("cannot write " + file.string());
+}
+
+}  // namespace Device

@@ -1,0 +1,73 @@
+#include <cmath>
+
+#include "drive/commands.h"
+#include "drive/controls.h"
+#include "drive/paths.h"
+#include "engine/core/scenes.h"
+#include "engine/ui/touch_area.h"
+
+namespace drive {
+namespace {
+
+/// A member of an answer, and how it is read.
+using Field = Named<Json (*)(Driver&)>;
+
+/// To a hundredth, so that an answer does not show a float's noise.
+double Rounded(float number) {
+    return std::round(static_cast<double>(number) * 100) / 100 + 0.0;
+}
+
+Json TakeHaptics(Driver& driver) {
+    Json kinds = Json::array();
+    for (const Haptic kind : std::exchange(driver.GetHost().Recorded().haptics, {})) {
+        kinds.push_back(kind == Haptic::Light ? "light" : "medium");
+    }
+    return kinds;
+}
+
+constexpr Field kState[] = {
+    // The splash scene comes to life in the first frame, and counts as the active one until then.
+    {"scene", [](Driver&) -> Json { return std::max(Scenes::ActiveIndex(), 0); }},
+    {"timeScale", [](Driver&) -> Json { return Rounded(Time::Scale()); }},
+};
+
+constexpr Field kEvents[] = {
+    {"haptics", TakeHaptics},
+    {"urls", [](Driver& driver) -> Json { return std::exchange(driver.GetHost().Recorded().urls, {}); }},
+    {"errors", [](Driver& driver) -> Json { return driver.TakeErrors(); }},
+};
+
+void Report(std::span<const Field> fields, Driver& driver, Json& answer) {
+    for (const auto& [name, read] : fields) answer[std::string(name)] = read(driver);
+}
+
+Json Entry(const Shown& shown) {
+    const Object& object = *shown.object;
+    const Box box = object.WorldRect();
+    const Vec2 corner = ToScript({box.min.x, box.max.y});
+    Json entry{{"path", shown.path},
+               {"rect", {Rounded(corner.x), Rounded(corner.y), Rounded(box.Size().x), Rounded(box.Size().y)}}};
+    if (const std::string* text = TextOf(object)) entry["text"] = *text;
+    if (const auto* area = object.Get<ui::TouchArea>()) entry["interactable"] = IsInteractable(*area);
+    return entry;
+}
+
+}  // namespace
+
+void State(Driver& driver, Arguments& arguments, Json& answer) {
+    arguments.End();
+    Report(kState, driver, answer);
+}
+
+void Events(Driver& driver, Arguments& arguments, Json& answer) {
+    arguments.End();
+    Report(kEvents, driver, answer);
+}
+
+void Ui(Driver&, Arguments& arguments, Json& answer) {
+    arguments.End();
+    Json& objects = answer["objects"] = Json::array();
+    for (const Shown& shown : ListShown()) objects.push_back(Entry(shown));
+}
+
+}  // namespace drive

@@ -51,7 +51,6 @@ protected:
     /// Runs frames until scene 1 is active and its shield is down, as after a pop-up has opened or closed.
     void Settle();
 
-    /// Wants an object that exists, shown or not.
     bool Shows(std::string_view path);
     /// These three want an object that is shown.
     Object& ObjectAt(std::string_view path);

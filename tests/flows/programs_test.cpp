@@ -1,0 +1,96 @@
+#include <algorithm>
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include "support/child_process.h"
+
+namespace {
+
+using testing::HasSubstr;
+using Texts = std::vector<std::string>;
+
+const Texts kNoDesktop = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=none-at-all"};
+
+/// The real programs, as processes.
+class Programs : public testing::Test {
+protected:
+    static void ExpectOneLineFailure(const ChildProcess::Result& result, std::string_view saying) {
+        EXPECT_THAT(result.status, testing::AnyOf(1, 2)) << saying;
+        EXPECT_THAT(result.errors, HasSubstr(saying));
+        EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+    }
+
+    TempFolder folder;
+    const Texts onFolder{"--data-dir", folder.Path()};
+};
+
+TEST_F(Programs, TheDriverAnswersEveryLineAndStoresAtTheEndOfItsInput) {
+    const auto first = ChildProcess("plinthar-drive", onFolder).Finish("\xff\n\npref name \"a b\"\r\npref n -3");
+    EXPECT_EQ(first.status, 0);
+    EXPECT_EQ(std::ranges::count(first.output, '\n'), 4);
+
+    const auto second = ChildProcess("plinthar-drive", onFolder).Finish("pref name\npref n\nquit\nstate\n");
+    EXPECT_EQ(second.output, "{\"ok\":true,\"value\":\"a b\"}\n{\"ok\":true,\"value\":-3}\n{\"ok\":true}\n");
+}
+
+TEST_F(Programs, ASecondCopyIsRefusedButAKilledOneLeavesItsFramesAndNoLock) {
+    ChildProcess first("plinthar-drive", onFolder);
+    first.Ask("pref stored 1");
+    first.Ask("wait 0.02");
+    first.Ask("pref stored 2");
+    ExpectOneLineFailure(ChildProcess("plinthar", onFolder, kNoDesktop).Finish(), "another copy");
+
+    first.Signal(SIGKILL);
+    first.Finish();
+    EXPECT_THAT(ChildProcess("plinthar-drive", onFolder).Finish("pref stored").output, HasSubstr(":1}"));
+}
+
+TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
+    struct Case {
+        const char* program;
+        Texts arguments;
+        const char* saying;
+        Texts environment = kNoDesktop;
+    };
+    const Case cases[] = {
+        {"plinthar", {"--fly"}, "--fly"},
+        {"plinthar", {"--size", "720"}, "WIDTHxHEIGHT"},
+        {"plinthar", {"--size", "0x99999999999"}, "WIDTHxHEIGHT"},
+        {"plinthar", {"--data-dir", "/proc/plinthar"}, "cannot write to the data folder"},
+        {"plinthar", onFolder, "no display", {"SDL_VIDEODRIVER=x11", "DISPLAY"}},
+        {"plinthar", onFolder, "OpenGL ES 3.0", {"SDL_VIDEODRIVER=dummy"}},
+        {"plinthar-drive", {}, "--data-dir"},
+        {"plinthar-drive", {"--data-dir", folder.Path(), "--now", "2025-02-30T10:00:00Z"}, "--now"},
+    };
+    for (const Case& each : cases) {
+        ExpectOneLineFailure(ChildProcess(each.program, each.arguments, each.environment).Finish(), each.saying);
+    }
+}
+
+TEST_F(Programs, ASignalEndsTheGameQuietlyInTheStandardDataFolder) {
+    constexpr int kPatienceMilliseconds = 60'000;
+    const auto data = folder.Path() / "plinthar";
+    std::filesystem::create_directory(data);
+    Texts environment = kNoDesktop;
+    environment.push_back("XDG_DATA_HOME=" + folder.Path().string());
+
+    // The game minds the signals before it touches its folder.
+    pollfd watch{inotify_init1(IN_CLOEXEC), POLLIN, 0};
+    inotify_add_watch(watch.fd, data.c_str(), IN_CREATE);
+    ChildProcess game("plinthar", {}, environment);
+    EXPECT_EQ(poll(&watch, 1, kPatienceMilliseconds), 1);
+    close(watch.fd);
+
+    game.Signal(SIGINT);
+    const auto result = game.Finish();
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.output + result.errors, "");
+    EXPECT_TRUE(exists(data / "prefs.db"));
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/device.h"
 #include "engine/core/dispatcher.h"
+#include "engine/core/failure.h"
 #include "engine/core/host.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
@@ -55,4 +56,9 @@ void Engine::SetPaused(bool paused) {
     if (std::exchange(_paused, paused) == paused) return;
     Steps::RunAppPause(paused);
     Prefs::Commit();
+}
+
+void Engine::Quit() {
+    SetPaused(true);
+    if (!Prefs::Commit()) throw FatalError("the latest progress could not be stored in the data folder");
 }

@@ -22,6 +22,9 @@ public:
     void SetPaused(bool paused);
     bool IsPaused() const { return _paused; }
 
+    /// The app is about to end: runs the pause step. Throws FatalError when the preferences cannot be stored.
+    void Quit();
+
 private:
     /// Resets every PerRun value at its end, also after a start that failed.
     struct RunScope {

@@ -45,13 +45,14 @@ TEST_F(Driving, ARefusedTapSaysWhyAndMakesNoTouch) {
     screen.AddChild("Picture");
 
     const std::pair<const char*, const char*> cases[] = {
-        {"Test/Inactive", "is hidden"},        {"Test/Faded", "is hidden"},
-        {"Test/Outside", "is hidden"},         {"Closed/Button", "is hidden"},
-        {"Test/Grey", "is not interactable"},  {"Test/Under", "is covered by Above/Lid"},
-        {"Test/Picture", "is not a control"},  {"Test/Nothing", "does not exist"},
+        {"Test/Inactive", "is hidden"},       {"Test/Faded", "is hidden"},
+        {"Test/Outside", "is hidden"},        {"Closed/Button", "is hidden"},
+        {"Test/Grey", "is not interactable"}, {"Test/Under", "is covered by Above/Lid"},
+        {"Test/Picture", "is not a control"}, {"Test/Nothing", "does not exist"},
         {"Test/Under[1]", "does not exist"},
     };
-    for (const auto& [path, reason] : cases) EXPECT_THAT(Refused(fmt::format("tap {}", path)), HasSubstr(reason));
+    for (const auto& [path, reason] : cases)
+        EXPECT_THAT(Refused(fmt::format("tap {}", path)), HasSubstr(reason));
     EXPECT_EQ(Time::Frame(), 0);
 
     Tap("Above/Lid[0]");
@@ -65,7 +66,8 @@ TEST_F(Driving, ATapCountsOnlyShownNamesakesAndScrollsToThem) {
     viewport.Add<ui::Mask>();
     Object& content = viewport.AddChild();
     auto& view = viewport.Add<ui::ScrollView>(content, ui::ScrollView::Axis::Vertical, 4000.f);
-    for (const float down : {100, 1000, 2000, 3000}) Button(content, "Row", down).GetObject().SetActive(down != 1000);
+    for (const float down : {100, 1000, 2000, 3000})
+        Button(content, "Row", down).GetObject().SetActive(down != 1000);
 
     Tap("Test/Row[2]");
     Tap("Test/Row[1]");
@@ -84,18 +86,44 @@ TEST_F(Driving, RectsAndPointsCountFromTheTopLeftOfATallDisplayToo) {
     Button(Screen("Test"), "Button");
     EXPECT_EQ(Do("ui")["objects"].back(),
               Json::parse(R"({"path":"Test/Button","rect":[260,150,200,100],"interactable":true})"));
-    for (const char* line : {"press 261 151", "release 459 249", "press 261 149", "release 261 149"}) Do(line);
+    for (const char* line : {"press 261 151", "release 459 249", "press 261 149", "release 261 149"})
+        Do(line);
     EXPECT_EQ(clicks.size(), 1);
 }
 
 TEST_F(Driving, AMalformedLineIsRefusedAndChangesNothing) {
     const DateTime before = DateTime::UtcNow();
-    for (const std::string& line : Names{
-             "", " \t", "dance", "wait", "wait -1", "wait nan", "wait inf", "wait 1e999", "wait 1s", "wait 1 2",
-             "tap", "tap /", "tap Home/[", "press 1", "press 1e40 0", "key", "key F13", "key A B", "type",
-             "clock 1e300", "network", "network maybe", "pref", "pref k {", "pref k true", "pref k 1.5",
-             "pref k 2147483648", "pref k \"\xff\"", "pref k " + std::string(100'000, '['), "quit now",
-             std::string("wait\0 1", 7)}) {
+    for (const std::string& line : Names{"",
+                                         " \t",
+                                         "dance",
+                                         "wait",
+                                         "wait -1",
+                                         "wait nan",
+                                         "wait inf",
+                                         "wait 1e999",
+                                         "wait 1s",
+                                         "wait 1 2",
+                                         "tap",
+                                         "tap /",
+                                         "tap Home/[",
+                                         "press 1",
+                                         "press 1e40 0",
+                                         "key",
+                                         "key F13",
+                                         "key A B",
+                                         "type",
+                                         "clock 1e300",
+                                         "network",
+                                         "network maybe",
+                                         "pref",
+                                         "pref k {",
+                                         "pref k true",
+                                         "pref k 1.5",
+                                         "pref k 2147483648",
+                                         "pref k \"\xff\"",
+                                         "pref k " + std::string(100'000, '['),
+                                         "quit now",
+                                         std::string("wait\0 1", 7)}) {
         EXPECT_NE(Refused(line), "");
     }
     EXPECT_EQ(Time::Frame(), 0);

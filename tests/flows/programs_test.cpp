@@ -30,7 +30,8 @@ protected:
 };
 
 TEST_F(Programs, TheDriverAnswersEveryLineAndStoresAtTheEndOfItsInput) {
-    const auto first = ChildProcess("plinthar-drive", onFolder).Finish("\xff\n\npref name \"a b\"\r\npref n -3");
+    const auto first =
+        ChildProcess("plinthar-drive", onFolder).Finish("\xff\n\npref name \"a b\"\r\npref n -3");
     EXPECT_EQ(first.status, 0);
     EXPECT_EQ(std::ranges::count(first.output, '\n'), 4);
 
@@ -68,7 +69,8 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
         {"plinthar-drive", {"--data-dir", folder.Path(), "--now", "2025-02-30T10:00:00Z"}, "--now"},
     };
     for (const Case& each : cases) {
-        ExpectOneLineFailure(ChildProcess(each.program, each.arguments, each.environment).Finish(), each.saying);
+        ExpectOneLineFailure(ChildProcess(each.program, each.arguments, each.environment).Finish(),
+                             each.saying);
     }
 }
 

@@ -7,7 +7,6 @@
 
 #include "drive/controls.h"
 #include "drive/paths.h"
-#include "engine/core/object.h"
 #include "engine/ui/touch_area.h"
 
 namespace {
@@ -26,7 +25,8 @@ FlowTest::FlowTest() {
 
 FlowTest::~FlowTest() {
     EXPECT_NO_THROW(Quit());
-    for (const auto& [text, came] : _expectedErrors) EXPECT_TRUE(came) << "No error was logged with: " << text;
+    for (const auto& [text, came] : _expectedErrors)
+        EXPECT_TRUE(came) << "No error was logged with: " << text;
 }
 
 void FlowTest::Start(const Presets& presets) {

@@ -11,13 +11,14 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
+#include "engine/core/object.h"
 #include "engine/storage/prefs.h"
 #include "support/temp_folder.h"
 
 /// Plays the whole game through the driver, on a data folder of its own, in the time zone UTC.
 ///
-/// A step that cannot be taken throws, which ends the test with the reason. An error in the log fails the test
-/// unless ExpectError announced it.
+/// A step that cannot be taken throws, which ends the test with the reason. An error in the log fails the
+/// test unless ExpectError announced it.
 class FlowTest : public testing::Test {
 protected:
     using Json = drive::Json;
@@ -27,8 +28,8 @@ protected:
     FlowTest();
     ~FlowTest() override;
 
-    /// Starts the app with `setup` and stores the presets before its first frame. A running app is quit first;
-    /// the data folder stays, and the calendar goes on from where it was.
+    /// Starts the app with `setup` and stores the presets before its first frame. A running app is quit
+    /// first; the data folder stays, and the calendar goes on from where it was.
     void Start(const Presets& presets = {});
     /// Start, then through the splash until the home screen takes touches.
     void StartAtHome(const Presets& presets = {});

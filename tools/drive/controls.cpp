@@ -4,12 +4,12 @@
 #include "drive/paths.h"
 #include "engine/core/display.h"
 #include "engine/core/object.h"
+#include "engine/render/text/label.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/group.h"
 #include "engine/ui/input_router.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_field.h"
-#include "engine/render/text/label.h"
 
 namespace drive {
 namespace {

@@ -9,9 +9,9 @@ namespace {
 constexpr double kFarthest = 100'000;
 
 constexpr Named<Key> kKeys[] = {
-    {"Escape", Key::Escape}, {"Backspace", Key::Backspace}, {"Delete", Key::Delete},
-    {"Enter", Key::Enter},   {"Tab", Key::Tab},             {"Left", Key::Left},
-    {"Right", Key::Right},   {"Home", Key::Home},           {"End", Key::End},
+    {"Escape", Key::Escape}, {"Backspace", Key::Backspace}, {"Delete", Key::Delete}, {"Enter", Key::Enter},
+    {"Tab", Key::Tab},       {"Left", Key::Left},           {"Right", Key::Right},   {"Home", Key::Home},
+    {"End", Key::End},
 };
 
 void Send(Driver& driver, InputEvent event) {

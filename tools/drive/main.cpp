@@ -26,7 +26,8 @@ void Serve(drive::Driver& driver) {
     for (std::string line; !driver.HasQuit() && std::getline(std::cin, line);) {
         if (line.ends_with('\r')) line.pop_back();
         // An answer may quote bytes that are not UTF-8.
-        std::cout << driver.Run(line).dump(-1, ' ', false, drive::Json::error_handler_t::replace) << std::endl;
+        std::cout << driver.Run(line).dump(-1, ' ', false, drive::Json::error_handler_t::replace)
+                  << std::endl;
     }
     driver.Quit();
 }
@@ -37,7 +38,8 @@ int main(int argc, char** argv) {
     drive::Driver::Setup setup{.logToTerminal = true};
     std::optional<glm::ivec2> size;
 
-    CLI::App options("Plays the game without a window: a command a line in, a line of JSON out.", "plinthar-drive");
+    CLI::App options("Plays the game without a window: a command a line in, a line of JSON out.",
+                     "plinthar-drive");
     options.set_version_flag("--version", fmt::format("plinthar-drive {}", AppInfo::Version()));
     options.add_option("--data-dir", setup.host.options.dataDir, "The folder of the player's files")
         ->type_name("DIR")

@@ -22,7 +22,8 @@ void Collect(const Object& screen, const Object& parent, bool hiddenToo, std::ve
 
 std::vector<Shown> List(std::span<ui::Canvas* const> canvases, bool hiddenToo) {
     std::vector<Shown> found;
-    for (const ui::Canvas* canvas : canvases) Collect(canvas->GetObject(), canvas->GetObject(), hiddenToo, found);
+    for (const ui::Canvas* canvas : canvases)
+        Collect(canvas->GetObject(), canvas->GetObject(), hiddenToo, found);
 
     std::map<std::string, std::vector<Shown*>> namesakes;
     for (Shown& each : found) namesakes[each.path].push_back(&each);

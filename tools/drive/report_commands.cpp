@@ -45,8 +45,9 @@ Json Entry(const Shown& shown) {
     const Object& object = *shown.object;
     const Box box = object.WorldRect();
     const Vec2 corner = ToScript({box.min.x, box.max.y});
-    Json entry{{"path", shown.path},
-               {"rect", {Rounded(corner.x), Rounded(corner.y), Rounded(box.Size().x), Rounded(box.Size().y)}}};
+    Json entry{
+        {"path", shown.path},
+        {"rect", {Rounded(corner.x), Rounded(corner.y), Rounded(box.Size().x), Rounded(box.Size().y)}}};
     if (const std::string* text = TextOf(object)) entry["text"] = *text;
     if (const auto* area = object.Get<ui::TouchArea>()) entry["interactable"] = IsInteractable(*area);
     return entry;

@@ -15,14 +15,15 @@
 
 /// Adds `--size WIDTHxHEIGHT`.
 inline void AddSizeOption(CLI::App& options, std::optional<glm::ivec2>& size, const std::string& help) {
-    constexpr int kLeast = 180;
-    constexpr int kMost = 8192;
+    static constexpr int kLeast = 180;
+    static constexpr int kMost = 8192;
     const auto parse = [&size](const std::string& text) {
         std::istringstream in(text);
         glm::ivec2 read{0};
         const bool parsed = in >> read.x && in.get() == 'x' && in >> read.y && in.eof();
         if (!parsed || glm::clamp(read, kLeast, kMost) != read) {
-            throw CLI::ValidationError("--size", fmt::format("give WIDTHxHEIGHT, each {} to {}", kLeast, kMost));
+            throw CLI::ValidationError("--size",
+                                       fmt::format("give WIDTHxHEIGHT, each {} to {}", kLeast, kMost));
         }
         size = read;
     };

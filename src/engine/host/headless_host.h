@@ -34,6 +34,7 @@ public:
     void MoveCalendar(TimeSpan by);
     void SetOnline(bool online) { _online = online; }
     void SetPaused(bool paused) { _engine.SetPaused(paused); }
+    void Quit() { _engine.Quit(); }
     Record& Recorded() { return _record; }
 
     DateTime UtcNow() const override;

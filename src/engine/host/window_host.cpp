@@ -13,6 +13,7 @@
 #include "engine/core/display.h"
 #include "engine/core/failure.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 
 namespace {
 
@@ -67,7 +68,8 @@ void WindowHost::Run() {
     _pacer.Restart(SteadyNow());
     while (!_closed && !quitSignalled) {
         // The wait comes first, so that a frame sees the freshest input.
-        std::this_thread::sleep_for(_engine.IsPaused() ? kPausedPoll : Seconds(_pacer.NextStart() - SteadyNow()));
+        std::this_thread::sleep_for(_engine.IsPaused() ? kPausedPoll
+                                                       : Seconds(_pacer.NextStart() - SteadyNow()));
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
         if (_engine.IsPaused()) continue;
 
@@ -114,7 +116,8 @@ void WindowHost::SetPaused(bool paused) {
 }
 
 DateTime WindowHost::UtcNow() const {
-    return DateTime::FromUnixTime(std::chrono::floor<TimeSpan>(std::chrono::system_clock::now().time_since_epoch()));
+    return DateTime::FromUnixTime(
+        std::chrono::floor<TimeSpan>(std::chrono::system_clock::now().time_since_epoch()));
 }
 
 bool WindowHost::IsOnline() const {

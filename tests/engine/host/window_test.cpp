@@ -39,8 +39,9 @@ std::vector<double> AMinuteOn(const Machine& machine) {
 }
 
 TEST(FramePacing, SixtyEqualFramesASecondOnAnyDisplay) {
-    const Machine machines[] = {{60, 60}, {60, 59.94}, {59, 59.94}, {60, 60.05}, {120, 119.88}, {75, 75},
-                                {144, 144}, {165, 165}, {240, 240}, {50, 50}, {30, 30}, {60, 0}, {0, 0}};
+    const Machine machines[] = {{60, 60}, {60, 59.94}, {59, 59.94}, {60, 60.05}, {120, 119.88},
+                                {75, 75}, {144, 144},  {165, 165},  {240, 240},  {50, 50},
+                                {30, 30}, {60, 0},     {0, 0}};
     for (const Machine& machine : machines) {
         SCOPED_TRACE(fmt::format("{} Hz, reported as {}", machine.realHertz, machine.reportedHertz));
         const std::vector<double> lengths = AMinuteOn(machine);
@@ -67,7 +68,9 @@ protected:
     std::optional<InputEvent> Button(Uint32 type, Uint8 button = SDL_BUTTON_LEFT) {
         return Send({.button = {.type = type, .button = button, .x = 90, .y = 160}});
     }
-    std::optional<InputEvent> Motion() { return Send({.motion = {.type = SDL_MOUSEMOTION, .x = 180, .y = 320}}); }
+    std::optional<InputEvent> Motion() {
+        return Send({.motion = {.type = SDL_MOUSEMOTION, .x = 180, .y = 320}});
+    }
     std::optional<InputEvent> KeyDown(SDL_Keycode code, bool repeat) {
         return Send({.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = code}}});
     }

@@ -103,7 +103,8 @@ Vec2 Window::Density() const {
 
 int Window::RefreshRate() const {
     SDL_DisplayMode mode;
-    return SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window.get()), &mode) == 0 ? mode.refresh_rate : 0;
+    return SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window.get()), &mode) == 0 ? mode.refresh_rate
+                                                                                           : 0;
 }
 
 void Window::SetSwapInterval(int refreshes) {

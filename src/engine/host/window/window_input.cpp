@@ -49,19 +49,19 @@ std::optional<InputEvent> WindowInput::Translate(const SDL_Event& event, Vec2 de
             const bool down = event.type == SDL_MOUSEBUTTONDOWN;
             if (event.button.button != SDL_BUTTON_LEFT || std::exchange(_pressed, down) == down) return {};
             _position = {event.button.x, event.button.y};
-return InputEvent{down ? Kind::Press : Kind::Release, point()};
+            return InputEvent{down ? Kind::Press : Kind::Release, point()};
         }
         case SDL_MOUSEMOTION:
             // A finger cannot hover, so neither does the mouse.
             _position = {event.motion.x, event.motion.y};
             if (!_pressed) return {};
             return InputEvent{Kind::Move, point()};
-case SDL_MOUSEWHEEL:
-if (event.wheel.preciseY == 0) return {};
-return InputEvent{Kind::Wheel, point(), event.wheel.preciseY};
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.preciseY == 0) return {};
+            return InputEvent{Kind::Wheel, point(), event.wheel.preciseY};
         case SDL_WINDOWEVENT: {
-            const bool lost =
-                event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED;
+            const bool lost = event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                              event.window.event == SDL_WINDOWEVENT_MINIMIZED;
             if (!lost || !std::exchange(_pressed, false)) return {};
             return InputEvent{Kind::Cancel, point()};
         }

@@ -21,6 +21,10 @@ struct Box {
     Box Grown(Vec2 margin) const { return {min - margin, max + margin}; }
     Box Moved(Vec2 by) const { return {min + by, max + by}; }
     Box Overlap(const Box& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    /// The part that `fractions` gives, where 0 is `min` and 1 is `max`.
+    Box Part(const Box& fractions) const {
+        return {min + Size() * fractions.min, min + Size() * fractions.max};
+    }
     /// The smallest box around this one once it is transformed.
     Box Transformed(const Mat4& matrix) const;
 

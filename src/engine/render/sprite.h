@@ -18,6 +18,10 @@ public:
 
     /// The name or the path that it was made from.
     std::string_view Name() const;
+    /// The file that holds the picture.
+    const std::filesystem::path& File() const;
+    /// A small number that no other picture has.
+    int Index() const { return _index; }
 
     explicit operator bool() const { return _index >= 0; }
     bool operator==(const Sprite&) const = default;

@@ -26,6 +26,10 @@ function(plinthar_settings target)
     target_precompile_headers(${target} REUSE_FROM precompiled)
     # A target with definitions of its own may not fit the header; it then compiles without it.
     target_compile_options(${target} PRIVATE -Wno-invalid-pch)
+    get_target_property(type ${target} TYPE)
+    if(PLINTHAR_SANITIZE AND type STREQUAL "EXECUTABLE")
+        target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/keep_libraries_loaded.cpp)
+    endif()
 endfunction()
 
 # plinthar_library(NAME FOLDER...): a static library of the folders' sources, less any main.cpp.

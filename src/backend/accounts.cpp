@@ -1,0 +1,158 @@
+#include "backend/accounts.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "backend/database.h"
+#include "backend/secrets.h"
+
+namespace Backend {
+namespace {
+
+constexpr std::int64_t kIdentitySeconds = 5 * 60;
+constexpr std::size_t kMinSecretBytes = 32;
+
+// No device id may begin so, or a device could pose as an account on the boards.
+constexpr char kUserIdPrefix[] = "user-";
+
+std::string NewUserId() {
+    return kUserIdPrefix + Secrets::NewToken();
+}
+
+std::size_t CountCharacters(std::string_view utf8) {
+    return std::ranges::count_if(utf8, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
+}
+
+std::string Trimmed(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text.erase(0, text.find_first_not_of(' '));
+}
+
+}  // namespace
+
+Accounts::Accounts(Database& database, PasswordCost cost, Clock clock)
+    : _database(database), _cost(cost), _clock(std::move(clock)) {}
+
+Json Accounts::SignInAnonymously(const Json& request) {
+    const std::string device = TextMember(request, "deviceId");
+    const std::string secret = TextMember(request, "secret");
+    if (device.empty() || device.starts_with(kUserIdPrefix))
+        throw Refusal(kBadRequest, "That is no device id.");
+    if (secret.size() < kMinSecretBytes) throw Refusal(kBadRequest, "The secret is too short.");
+
+    const std::string hash = Secrets::Digest(secret);
+    return _database.Transact([&] {
+        _database
+            .Query("INSERT OR IGNORE INTO users (id, device, secret_hash) VALUES (?, ?, ?)", NewUserId(),
+                   device, hash)
+            .exec();
+        auto user =
+            _database.Query("SELECT id FROM users WHERE device = ? AND secret_hash = ?", device, hash);
+        if (!user.executeStep()) throw Refusal(kForbidden, "This device id belongs to another install.");
+        const std::string id = user.getColumn(0).getString();
+        _database.Query("DELETE FROM sessions WHERE user = ?", id).exec();
+        return OpenSession(id, true);
+    });
+}
+
+Json Accounts::Identify(const Json& request) {
+    const std::string name = Trimmed(TextMember(request, "name"));
+    const std::string password = TextMember(request, "password");
+    if (name.empty() || CountCharacters(name) > kMaxAccountNameCharacters) {
+        throw Refusal(kBadRequest, fmt::format("A name has 1 to {} characters.", kMaxAccountNameCharacters));
+    }
+    if (CountCharacters(password) < kMinPasswordCharacters) {
+        throw Refusal(kBadRequest,
+                      fmt::format("A password has at least {} characters.", kMinPasswordCharacters));
+    }
+
+    // Hashing is slow by design, so it happens between transactions.
+    const std::optional<Account> known = Find(name);
+    const Account account = known ? *known : Register(name, password);
+    if (known) {
+        _throttle.Admit(account.id, _clock());
+        if (!Secrets::MatchesPassword(account.passwordHash, password)) {
+            throw Refusal(kForbidden, "Wrong password for this name.");
+        }
+        _throttle.Forgive(account.id);
+    }
+
+    const std::string token = Secrets::NewToken();
+    const std::int64_t now = std::chrono::system_clock::to_time_t(_clock());
+    return _database.Transact([&] {
+        _database.Query("DELETE FROM identities WHERE expires <= ?", now).exec();
+        _database
+            .Query("INSERT INTO identities VALUES (?, ?, ?)", Secrets::Digest(token), account.id,
+                   now + kIdentitySeconds)
+            .exec();
+        return Json{{"identityToken", token}, {"fullName", account.name}};
+    });
+}
+
+Json Accounts::SignInWithIdentity(const Json& request) {
+    const std::string hash = Secrets::Digest(TextMember(request, "identityToken"));
+    const std::int64_t now = std::chrono::system_clock::to_time_t(_clock());
+    return _database.Transact([&] {
+        auto identity =
+            _database.Query("SELECT user FROM identities WHERE hash = ? AND expires > ?", hash, now);
+        if (!identity.executeStep()) throw Refusal(kForbidden, "The identity token is not valid.");
+        const std::string id = identity.getColumn(0).getString();
+        _database.Query("DELETE FROM identities WHERE hash = ?", hash).exec();
+        return OpenSession(id, false);
+    });
+}
+
+Json Accounts::SignOut(const std::string& token) {
+    return _database.Transact([&] {
+        _database.Query("DELETE FROM sessions WHERE hash = ?", Secrets::Digest(token)).exec();
+        return Json::object();
+    });
+}
+
+Json Accounts::Delete(const Caller& caller, const Json& request) {
+    if (TextMember(request, "userId") != caller.userId)
+        throw Refusal(kForbidden, "That is not your account.");
+    return _database.Transact([&] {
+        _database.Query("DELETE FROM users WHERE id = ?", caller.userId).exec();
+        return Json{{"result", true}};
+    });
+}
+
+Caller Accounts::Authenticate(const std::string& token) {
+    return _database.Transact([&] {
+        auto user = _database.Query(
+            "SELECT id, coalesce(device, id) FROM sessions JOIN users ON id = user WHERE hash = ?",
+            Secrets::Digest(token));
+        if (!user.executeStep()) throw Refusal(kUnauthorized, "You are not signed in.");
+        return Caller{user.getColumn(0).getString(), user.getColumn(1).getString()};
+    });
+}
+
+std::optional<Accounts::Account> Accounts::Find(const std::string& name) {
+    return _database.Transact([&]() -> std::optional<Account> {
+        auto row = _database.Query("SELECT id, name, secret_hash FROM users WHERE name = ?", name);
+        if (!row.executeStep()) return std::nullopt;
+        return Account{row.getColumn(0).getString(), row.getColumn(1).getString(),
+                       row.getColumn(2).getString()};
+    });
+}
+
+Accounts::Account Accounts::Register(const std::string& name, const std::string& password) {
+    const Account account{NewUserId(), name, Secrets::HashPassword(password, _cost)};
+    return _database.Transact([&] {
+        auto insert = _database.Query("INSERT OR IGNORE INTO users (id, name, secret_hash) VALUES (?, ?, ?)",
+                                      account.id, name, account.passwordHash);
+        if (insert.exec() == 0) throw Refusal(kForbidden, "This name has just been taken.");
+        return account;
+    });
+}
+
+Json Accounts::OpenSession(const std::string& userId, bool isAnonymous) {
+    const std::string token = Secrets::NewToken();
+    _database.Query("INSERT INTO sessions VALUES (?, ?)", Secrets::Digest(token), userId).exec();
+    return {{"token", token}, {"userId", userId}, {"anonymous", isAnonymous}};
+}
+
+}  // namespace Backend

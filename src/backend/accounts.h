@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "backend/input.h"
+#include "backend/options.h"
+#include "backend/throttle.h"
+
+namespace Backend {
+
+class Database;
+
+/// Who sent a request.
+struct Caller {
+    std::string userId;
+    std::string playerId;  ///< The id on the boards: an anonymous player's device id, else the user id.
+};
+
+/// Users and their sessions. Each operation takes a request's body and gives its answer, or throws a Refusal.
+class Accounts {
+public:
+    Accounts(Database& database, PasswordCost cost, Clock clock);
+
+    /// Opens a session for a device, which its first sign-in binds to the install's secret.
+    Json SignInAnonymously(const Json& request);
+
+    /// Gives an identity token for a name and password, making the account on first use.
+    Json Identify(const Json& request);
+
+    /// Spends an identity token on a session.
+    Json SignInWithIdentity(const Json& request);
+
+    Json SignOut(const std::string& token);
+
+    /// Removes the caller with their sessions, save and score.
+    Json Delete(const Caller& caller, const Json& request);
+
+    /// Refuses a token that is not a session's.
+    Caller Authenticate(const std::string& token);
+
+private:
+    struct Account {
+        std::string id;
+        std::string name;
+        std::string passwordHash;
+    };
+
+    std::optional<Account> Find(const std::string& name);
+    Account Register(const std::string& name, const std::string& password);
+    Json OpenSession(const std::string& userId, bool isAnonymous);
+
+    Database& _database;
+    PasswordCost _cost;
+    Clock _clock;
+    Throttle _throttle;
+};
+
+}  // namespace Backend

@@ -1,0 +1,111 @@
+#include "backend/boards.h"
+
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "backend/database.h"
+
+namespace Backend::Boards {
+namespace {
+
+constexpr std::string_view kCountryPrefix = "Country_";
+constexpr char kNoSuchBoard[] = "There is no such leaderboard.";
+
+/// Selects a board's rows: an SQL condition, and the value to bind to its ?1.
+struct Filter {
+    std::string condition;
+    std::string country;
+};
+
+// Players whose country is unknown share the board of the empty code.
+bool IsCountryOrUnknown(std::string_view code) {
+    return code.empty() || IsCountryCode(code);
+}
+
+std::optional<Filter> FilterOf(const std::string& board) {
+    if (board == "Global") return Filter{"?1 = ''", ""};
+    if (!board.starts_with(kCountryPrefix)) return std::nullopt;
+    const std::string country = board.substr(kCountryPrefix.size());
+    if (!IsCountryOrUnknown(country)) return std::nullopt;
+    return Filter{"country = ?1", country};
+}
+
+void RequireOwnId(const Caller& caller, const Json& request) {
+    if (TextMember(request, "userId") != caller.playerId) throw Refusal(kForbidden, "That is not your id.");
+}
+
+Json Place(int rank, int score) {
+    return {{"result", true}, {"body", {{"rank", rank}, {"score", score}}}};
+}
+
+}  // namespace
+
+Json Post(Database& database, const Caller& caller, const Json& request) {
+    RequireOwnId(caller, request);
+    const Json& score = Member(request, "score");
+    if (!score.is_number_unsigned() || score.get<std::uint64_t>() > std::numeric_limits<int>::max()) {
+        throw Refusal(kBadRequest, "The score must be a 32-bit integer, 0 or more.");
+    }
+    const int value = score.get<int>();
+    const Json& meta = Member(request, "meta");
+    const std::string name = TextMember(meta, "Name");
+    const std::string country = TextMember(meta, "CountryCode");
+    const std::string avatar = TextMember(meta, "Avatar");
+    if (!IsCountryOrUnknown(country)) throw Refusal(kBadRequest, "A country code is two letters.");
+
+    return database.Transact([&] {
+        // A better value is a new arrival, behind those who already have it.
+        database.Query("DELETE FROM scores WHERE player = ? AND value < ?", caller.playerId, value).exec();
+        database
+            .Query(
+                "INSERT INTO scores (player, user, value, name, country, avatar) VALUES (?1, ?2, ?3, ?4, ?5, "
+                "?6) "
+                "ON CONFLICT DO UPDATE SET name = ?4, country = ?5, avatar = ?6",
+                caller.playerId, caller.userId, value, name, country, avatar)
+            .exec();
+        return Json{{"result", true}};
+    });
+}
+
+Json Top(Database& database, const std::string& board) {
+    const auto filter = FilterOf(board);
+    if (!filter) throw Refusal(kNotFound, kNoSuchBoard);
+    return database.Transact([&] {
+        auto row = database.Query("SELECT player, name, value, country, avatar FROM scores WHERE " +
+                                      filter->condition + " ORDER BY value DESC, arrival LIMIT ?2",
+                                  filter->country, kTopCount);
+        Json rows = Json::array();
+        while (row.executeStep()) {
+            rows.push_back({{"Id", row.getColumn(0).getString()},
+                            {"Name", row.getColumn(1).getString()},
+                            {"Value", row.getColumn(2).getInt()},
+                            {"CountryCode", row.getColumn(3).getString()},
+                            {"Avatar", row.getColumn(4).getString()}});
+        }
+        return rows;
+    });
+}
+
+Json Rank(Database& database, const Caller& caller, const Json& request) {
+    RequireOwnId(caller, request);
+    const auto filter = FilterOf(TextMember(request, "leaderboard"));
+    if (!filter) return {{"result", false}, {"error", kNoSuchBoard}};
+    return database.Transact([&] {
+        const std::string onBoard = " FROM scores WHERE " + filter->condition;
+        auto own = database.Query("SELECT value, arrival" + onBoard + " AND player = ?2", filter->country,
+                                  caller.playerId);
+        if (!own.executeStep()) return Place(-1, 0);
+
+        // Two counts, because each is then one range of the board's index.
+        const int value = own.getColumn(0).getInt();
+        auto ahead =
+            database.Query("SELECT (SELECT count(*)" + onBoard + " AND value > ?2) + (SELECT count(*)" +
+                               onBoard + " AND value = ?2 AND arrival < ?3)",
+                           filter->country, value, own.getColumn(1).getInt64());
+        ahead.executeStep();
+        return Place(ahead.getColumn(0).getInt(), value);
+    });
+}
+
+}  // namespace Backend::Boards

@@ -1,0 +1,42 @@
+#include "backend/input.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace Backend {
+
+constexpr std::size_t kMaxTextBytes = 256;
+
+Json ParseJson(std::string_view text) {
+    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
+        if (depth > kMaxJsonDepth) throw Refusal(kBadRequest, "The JSON is nested too deeply.");
+        return true;
+    };
+    Json value = Json::parse(text, limitDepth, false);
+    if (value.is_discarded()) throw Refusal(kBadRequest, "The JSON is malformed.");
+    return value;
+}
+
+const Json& Member(const Json& object, const char* key) {
+    if (!object.contains(key)) throw Refusal(kBadRequest, fmt::format("\"{}\" is missing.", key));
+    return object.at(key);
+}
+
+std::string TextMember(const Json& object, const char* key) {
+    const auto* text = Member(object, key).get_ptr<const std::string*>();
+    const auto isControl = [](unsigned char c) { return c < ' '; };
+    if (!text || text->size() > kMaxTextBytes || std::ranges::any_of(*text, isControl)) {
+        throw Refusal(kBadRequest,
+                      fmt::format("\"{}\" must be plain text of at most {} bytes.", key, kMaxTextBytes));
+    }
+    return *text;
+}
+
+bool IsCountryCode(std::string_view text) {
+    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    return text.size() == 2 && std::ranges::all_of(text, isLetter);
+}
+
+}  // namespace Backend

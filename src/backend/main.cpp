@@ -1,0 +1,42 @@
+#include <csignal>
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "backend/server.h"
+
+int main(int argc, char** argv) {
+    constexpr int kLastPort = 65535;
+    Backend::Options options;
+    options.onError = [](std::string_view what) { fmt::print(stderr, "plinthar-backend: {}\n", what); };
+
+    CLI::App app("Serves Plinthar's accounts, cloud saves and leaderboards.");
+    app.add_option("--port", options.port, "The port; 0 takes a free one")
+        ->required()
+        ->check(CLI::Range(0, kLastPort));
+    app.add_option("--data-dir", options.dataDir, "The folder of the database")->required();
+    app.add_option("--host", options.host, "The address to listen on")->capture_default_str();
+    app.add_option("--config", options.configFile, "The remote configuration, a JSON object");
+    app.add_option("--country", options.country, "The players' country code; by default the locale's region");
+    CLI11_PARSE(app, argc, argv);
+
+    // Blocked before any thread starts, the signals reach only the wait below.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    try {
+        const Backend::Server server(options);
+        fmt::print("Listening on {}\n", server.Url());
+        std::fflush(stdout);
+        int received = 0;
+        sigwait(&signals, &received);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& fault) {
+        options.onError(fault.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Backend {
+
+using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+/// What hashing one password with Argon2id costs.
+struct PasswordCost {
+    unsigned passes = 2;
+    std::size_t memoryBytes = 64 * 1024 * 1024;
+};
+
+/// The least that Argon2id accepts; for tests.
+constexpr PasswordCost kCheapestPasswordCost{1, 8 * 1024};
+
+struct Options {
+    std::filesystem::path dataDir;  ///< Made if it is missing.
+    std::string host = "127.0.0.1";
+    int port = 0;                      ///< 0 takes a free one.
+    std::filesystem::path configFile;  ///< The remote configuration, a JSON object; none when empty.
+    std::string country;               ///< Two letters; when empty, the region of the locale.
+    PasswordCost passwordCost;
+    Clock clock = std::chrono::system_clock::now;   ///< Called on the server's threads.
+    std::function<void(std::string_view)> onError;  ///< Told of the server's own faults, on its threads.
+};
+
+}  // namespace Backend

@@ -1,0 +1,174 @@
+#include "backend/server.h"
+
+#include <fstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "backend/boards.h"
+#include "backend/database.h"
+#include "backend/listener.h"
+#include "backend/saves.h"
+
+namespace Backend {
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+using Handled = httplib::Server::HandlerResponse;
+
+constexpr std::size_t kMaxPathBytes = 512;
+
+/// "DE" for a locale such as "de_DE.UTF-8"; empty when it names no region.
+std::string LocaleRegion() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        const std::string locale(value, std::strcspn(value, ".@"));
+        const std::size_t mark = locale.find('_');
+        const std::string region = mark == std::string::npos ? "" : locale.substr(mark + 1);
+        return IsCountryCode(region) ? region : "";
+    }
+    return "";
+}
+
+std::string ChooseCountry(const std::string& given) {
+    if (!given.empty() && !IsCountryCode(given)) throw std::runtime_error("a country code is two letters");
+    std::string country = given.empty() ? LocaleRegion() : given;
+    for (char& letter : country) letter = static_cast<char>(std::toupper(letter));
+    return country;
+}
+
+Json ReadConfig(const std::filesystem::path& file) {
+    if (file.empty()) return Json::object();
+    Json config = Json::parse(std::ifstream(file), nullptr, false);
+    if (!config.is_object()) throw std::runtime_error("cannot read a JSON object from " + file.string());
+    return config;
+}
+
+std::string TokenOf(const Request& request) {
+    constexpr std::string_view kScheme = "Bearer ";
+    const std::string header = request.get_header_value("Authorization");
+    return header.starts_with(kScheme) ? header.substr(kScheme.size()) : "";
+}
+
+void Answer(Response& response, int status, const Json& body) {
+    response.status = status;
+    response.set_content(body.dump(), "application/json");
+}
+
+Handled Refuse(Response& response, int status, std::string_view reason) {
+    Answer(response, status, {{"error", reason}});
+    return Handled::Handled;
+}
+
+/// Turns away, before its body is read, a request whose cost could not be bounded.
+Handled Screen(const Request& request, Response& response) {
+    if (request.target.size() > kMaxPathBytes) return Refuse(response, kPathTooLong, "The path is too long.");
+    if (request.has_header("Transfer-Encoding") || request.has_header("Content-Encoding")) {
+        return Refuse(response, kLengthRequired, "Send the body plain, with its length.");
+    }
+    return Handled::Unhandled;
+}
+
+/// Gives a reason to the refusals that the HTTP library makes by itself.
+Handled Explain(const Request&, Response& response) {
+    if (!response.body.empty()) return Handled::Handled;
+    switch (response.status) {
+        case kNotFound: return Refuse(response, kNotFound, "There is no such route.");
+        case kTooLarge: return Refuse(response, kTooLarge, "The request is too large.");
+        default: return Refuse(response, response.status, "The request is malformed.");
+    }
+}
+
+}  // namespace
+
+/// Joins the routes to the accounts, saves and boards.
+class Server::Service {
+public:
+    explicit Service(Options options)
+        : _options(std::move(options)),
+          _country(ChooseCountry(_options.country)),
+          _database(_options.dataDir),
+          _accounts(_database, _options.passwordCost, _options.clock) {
+        ReadConfig(_options.configFile);  // A bad file is better reported now than at the first fetch.
+        _listener.set_pre_routing_handler(Screen);
+        _listener.set_error_handler(httplib::Server::HandlerWithResponse(Explain));
+        AddPublicRoutes();
+        AddPrivateRoutes();
+    }
+
+    std::string Start() {
+        const std::string& host = _options.host;
+        const int port = _listener.Start(host, _options.port);
+        const bool isIpv6 = host.find(':') != std::string::npos;
+        return fmt::format("http://{}:{}", isIpv6 ? "[" + host + "]" : host, port);
+    }
+
+private:
+    void AddPublicRoutes() {
+        _listener.Get(kServerInfoPath, Route([this](auto&) { return Json{{"country", _country}}; }));
+        _listener.Get("/v1/config", Route([this](auto&) { return ReadConfig(_options.configFile); }));
+        _listener.Get("/v1/boards/(.*)/sessions/1/top",
+                      Route([this](auto& request) { return Boards::Top(_database, request.matches[1]); }));
+        _listener.Post("/v1/auth/anonymous", Route([this](auto& request) {
+                           return _accounts.SignInAnonymously(ParseJson(request.body));
+                       }));
+        _listener.Post("/v1/auth/identify",
+                       Route([this](auto& request) { return _accounts.Identify(ParseJson(request.body)); }));
+        _listener.Post("/v1/auth/session", Route([this](auto& request) {
+                           return _accounts.SignInWithIdentity(ParseJson(request.body));
+                       }));
+    }
+
+    void AddPrivateRoutes() {
+        _listener.Post("/v1/auth/sign-out",
+                       Route([this](auto& request) { return _accounts.SignOut(TokenOf(request)); }));
+        _listener.Get("/v1/tree/(.*)", Route([this](auto& request) {
+                          return Saves::Read(_database, CallerOf(request), request.matches[1]);
+                      }));
+        _listener.Put("/v1/tree/(.*)", Route([this](auto& request) {
+                          const Caller caller = CallerOf(request);
+                          return Saves::Write(_database, caller, request.matches[1], ParseJson(request.body));
+                      }));
+        _listener.Post("/v1/functions/(.*)", Route([this](auto& request) {
+                           const Caller caller = CallerOf(request);
+                           return Call(request.matches[1], caller, ParseJson(request.body));
+                       }));
+    }
+
+    Json Call(const std::string& function, const Caller& caller, const Json& request) {
+        if (function == kPostScoreFunction) return Boards::Post(_database, caller, request);
+        if (function == kOwnRankFunction) return Boards::Rank(_database, caller, request);
+        if (function == kDeleteAccountFunction) return _accounts.Delete(caller, request);
+        throw Refusal(kNotFound, "There is no such function.");
+    }
+
+    Caller CallerOf(const Request& request) { return _accounts.Authenticate(TokenOf(request)); }
+
+    httplib::Server::Handler Route(std::function<Json(const Request&)> serve) {
+        return [this, serve](const Request& request, Response& response) {
+            try {
+                Answer(response, kOk, serve(request));
+            } catch (const Refusal& refusal) {
+                Refuse(response, refusal.status, refusal.what());
+            } catch (const std::exception& fault) {
+                if (_options.onError) _options.onError(fault.what());
+                Refuse(response, kServerError, "The server failed.");
+            }
+        };
+    }
+
+    Options _options;
+    std::string _country;
+    Database _database;
+    Accounts _accounts;
+    Listener _listener;  // Last, so that it stops before what its handlers use goes.
+};
+
+Server::Server(Options options)
+    : _service(std::make_unique<Service>(std::move(options))), _url(_service->Start()) {}
+
+Server::~Server() = default;
+
+}  // namespace Backend

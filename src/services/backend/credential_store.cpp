@@ -1,0 +1,82 @@
+#include "services/backend/credential_store.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "backend/secrets.h"
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+constexpr std::size_t kFileNameDigits = 32;
+
+CredentialStore::CredentialStore(const fs::path& folder, const std::string& backend)
+    : _file(folder /
+            ("credentials-" + Backend::Secrets::Digest(backend).substr(0, kFileNameDigits) + ".json")) {
+    try {
+        const Json stored = Json::parse(std::ifstream(_file));
+        _secret = stored.at("secret").get<std::string>();
+        if (!stored.contains("token")) return;
+        BackendSession session;
+        stored.at("userId").get_to(session.user.id);
+        stored.at("anonymous").get_to(session.user.isAnonymous);
+        stored.at("token").get_to(session.token);
+        _session = session;
+    } catch (const std::exception&) {
+        // What could not be read is made anew at the next sign-in.
+    }
+}
+
+std::optional<std::string> CredentialStore::Secret() {
+    std::scoped_lock lock(_mutex);
+    if (_secret.empty()) {
+        const std::string secret = Backend::Secrets::NewToken();
+        if (!Write(secret, _session)) return std::nullopt;
+        _secret = secret;
+    }
+    return _secret;
+}
+
+std::optional<BackendSession> CredentialStore::Session() const {
+    std::scoped_lock lock(_mutex);
+    return _session;
+}
+
+bool CredentialStore::Keep(const BackendSession& session) {
+    std::scoped_lock lock(_mutex);
+    if (!Write(_secret, session)) return false;
+    _session = session;
+    return true;
+}
+
+void CredentialStore::Forget(const std::string& token) {
+    std::scoped_lock lock(_mutex);
+    if (!_session || _session->token != token) return;
+    _session.reset();
+    // Should this fail, the next run finds a token that the server has been asked to end.
+    Write(_secret, _session);
+}
+
+bool CredentialStore::Write(const std::string& secret, const std::optional<BackendSession>& session) const {
+    Json stored{{"secret", secret}};
+    if (session) {
+        stored["userId"] = session->user.id;
+        stored["anonymous"] = session->user.isAnonymous;
+        stored["token"] = session->token;
+    }
+    const std::string text = stored.dump();
+
+    // mkstemp makes the file private from its first moment, and the rename replaces the old one whole.
+    std::error_code ignored;
+    fs::create_directories(_file.parent_path(), ignored);
+    std::string draft = _file.string() + ".XXXXXX";
+    const int file = mkstemp(draft.data());
+    if (file < 0) return false;
+    const bool isWritten = write(file, text.data(), text.size()) == std::ssize(text) && fsync(file) == 0;
+    close(file);
+    if (isWritten && rename(draft.c_str(), _file.c_str()) == 0) return true;
+    unlink(draft.c_str());
+    return false;
+}

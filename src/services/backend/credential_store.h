@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+
+/// A signed-in user.
+struct BackendUser {
+    std::string id;
+    bool isAnonymous = true;
+};
+
+struct BackendSession {
+    BackendUser user;
+    std::string token;
+};
+
+/// This install's secret and sign-in at one backend, in a file that only its owner can read. Thread-safe.
+class CredentialStore {
+public:
+    /// A missing or damaged file reads as a new install.
+    CredentialStore(const std::filesystem::path& folder, const std::string& backend);
+
+    /// Made and stored at the first call; none when it cannot be stored.
+    std::optional<std::string> Secret();
+
+    std::optional<BackendSession> Session() const;
+
+    /// False, with nothing changed, when the session cannot be stored.
+    bool Keep(const BackendSession& session);
+
+    /// Forgets the session if it still has this token.
+    void Forget(const std::string& token);
+
+private:
+    bool Write(const std::string& secret, const std::optional<BackendSession>& session) const;
+
+    std::filesystem::path _file;
+    mutable std::mutex _mutex;
+    std::string _secret;
+    std::optional<BackendSession> _session;
+};

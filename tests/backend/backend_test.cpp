@@ -1,0 +1,200 @@
+#include <atomic>
+#include <fstream>
+#include <future>
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include "backend/server.h"
+#include "services/backend/backend_client.h"
+#include "services/backend/http_exchange.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Backend;
+using Kind = BackendFailure::Kind;
+
+constexpr char kPassword[] = "correct horse";
+
+template <class T>
+int StatusOf(const BackendResult<T>& result) {
+    return result ? kOk : result.Failure().status;
+}
+
+class BackendTest : public testing::Test {
+protected:
+    BackendTest() { Restart(); }
+
+    void Restart() {
+        options.dataDir = folder.Path() / "server";
+        options.passwordCost = kCheapestPasswordCost;
+        options.clock = [this] { return std::chrono::system_clock::from_time_t(seconds); };
+        server.reset();
+        server.emplace(options);
+    }
+
+    BackendClient Install(const std::string& name) {
+        return BackendClient(
+            {.url = server->Url(), .credentialsDir = folder.Path() / name, .isBuiltIn = true});
+    }
+
+    static std::string SignIn(BackendClient& client, const std::string& name) {
+        return client.SignInWithIdentity(client.Identify(name, kPassword, {})->token, {})->id;
+    }
+
+    TempFolder folder;
+    std::atomic<int> seconds = 1'000'000;
+    Options options;
+    std::optional<Server> server;
+};
+
+TEST_F(BackendTest, SignInAndSaveOutliveBothEndsAndSecretsStayPrivate) {
+    auto first = Install("a");
+    const std::string save = "UserData/" + SignIn(first, "Ada");
+    EXPECT_EQ(*first.ReadTree(save + "/Meta", {}), std::nullopt);
+    ASSERT_TRUE(first.WriteTree(save, R"({"Meta":{"z":1,"a":2.5},"Data":{}})", {}));
+
+    Restart();
+    auto again = Install("a");
+    EXPECT_EQ(*again.ReadTree(save + "/Meta", {}), R"({"z":1,"a":2.5})");
+    EXPECT_FALSE(BackendClient({"http://elsewhere:1", folder.Path() / "a"}).CurrentUser());
+
+    const BackendSession session = *again.SignOut();
+    EXPECT_FALSE(Install("a").CurrentUser());
+    for (const auto& file : fs::recursive_directory_iterator(folder.Path())) {
+        if (file.is_directory()) continue;
+        EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
+        std::ifstream stream(file.path());
+        const std::string bytes(std::istreambuf_iterator<char>(stream), {});
+        EXPECT_EQ(bytes.find(kPassword), bytes.npos);
+        EXPECT_EQ(bytes.find(session.token), bytes.npos);
+    }
+    ASSERT_TRUE(again.Revoke(session, {}));
+    EXPECT_EQ(StatusOf(HttpExchange{"GET", "/v1/tree/" + save, "", session.token}.Run(server->Url(), {})),
+              kUnauthorized);
+}
+
+TEST_F(BackendTest, GuessesAreSlowedAndIdentitiesAreShortLived) {
+    auto client = Install("a");
+    const std::string spent = client.Identify("Ada", kPassword, {})->token;
+    const std::string stale = client.Identify("Ada", kPassword, {})->token;
+    EXPECT_TRUE(client.SignInWithIdentity(spent, {}));
+    EXPECT_EQ(StatusOf(client.SignInWithIdentity(spent, {})), kForbidden);
+
+    for (const char* name : {"Ada", "ADA", " ada "})
+        EXPECT_EQ(StatusOf(client.Identify(name, "a wrong guess", {})), kForbidden);
+    EXPECT_EQ(StatusOf(client.Identify("Ada", kPassword, {})), kTooManyAttempts);
+    seconds += 300;
+    EXPECT_EQ(StatusOf(client.SignInWithIdentity(stale, {})), kForbidden);
+    EXPECT_EQ(client.Identify("ada", kPassword, {})->fullName, "Ada");
+}
+
+TEST_F(BackendTest, PlayersReachOnlyTheirOwnAndDeletionTakesAllOfIt) {
+    auto ada = Install("a"), eve = Install("e");
+    ASSERT_TRUE(ada.SignInAnonymously("deviceA", {}));
+    const std::string id = SignIn(ada, "Ada");
+    ASSERT_TRUE(ada.PostScore(id, 5, {"Ada", "DE", "fox"}, {}));
+    ASSERT_TRUE(ada.WriteTree("UserData/" + id, "1", {}));
+
+    EXPECT_EQ(StatusOf(eve.ReadTree("UserData/" + id, {})), kUnauthorized);
+    EXPECT_EQ(StatusOf(eve.SignInAnonymously("deviceA", {})), kForbidden);
+    EXPECT_EQ(StatusOf(eve.SignInAnonymously(id, {})), kBadRequest);
+    ASSERT_TRUE(eve.SignInAnonymously("deviceE", {}));
+    EXPECT_EQ(StatusOf(eve.ReadTree("UserData/" + id, {})), kForbidden);
+    EXPECT_EQ(StatusOf(eve.WriteTree("UserData/" + id, "2", {})), kForbidden);
+    EXPECT_EQ(StatusOf(eve.PostScore(id, 9, {}, {})), kForbidden);
+    EXPECT_EQ(StatusOf(eve.DeleteAccount(id, {})), kForbidden);
+
+    ASSERT_TRUE(ada.DeleteAccount(id, {}));
+    EXPECT_TRUE(eve.Top("Global", "1", {})->empty());
+    EXPECT_EQ(StatusOf(ada.ReadTree("UserData/" + id, {})), kUnauthorized);
+    EXPECT_FALSE(ada.CurrentUser());
+    EXPECT_TRUE(ada.SignInAnonymously("deviceA", {}));
+}
+
+TEST_F(BackendTest, BoardsKeepTheBestAndRanksAgreeWithTheTopList) {
+    const auto post = [&](const std::string& id, int score, const std::string& country) {
+        auto client = Install(id);
+        ASSERT_TRUE(client.SignInAnonymously(id, {}));
+        ASSERT_TRUE(client.PostScore(id, score, {"'); --" + country, country, "fox"}, {}));
+    };
+    for (int i = 0; i <= kTopCount; ++i) post("p" + std::to_string(i), i % 3, "DE");
+    post("p0", 2, "DE");
+    post("p2", 0, "FR");
+
+    auto client = Install("p2");
+    for (const auto& [board, size] :
+         {std::pair{"Global", 50}, {"Country_DE", 50}, {"Country_FR", 1}, {"Country_", 0}}) {
+        const auto rows = *client.Top(board, "1", {});
+        ASSERT_EQ(std::ssize(rows), size) << board;
+        for (int i = 0; i < size; ++i) EXPECT_EQ(Install(rows[i].id).OwnRank(board, rows[i].id, {})->rank, i);
+    }
+    const auto rows = *client.Top("Global", "1", {});
+    EXPECT_EQ(std::tie(rows[0].id, rows[0].value, rows[0].name), std::make_tuple("p2", 2, "'); --FR"));
+    EXPECT_EQ(rows[17].id, "p0");
+    EXPECT_EQ(client.OwnRank("Country_DE", "p2", {})->rank, -1);
+    EXPECT_EQ(client.OwnRank("Moon", "p2", {}).Failure().kind, Kind::Declined);
+    EXPECT_EQ(StatusOf(client.Top("../../config?", "1", {})), kNotFound);
+}
+
+TEST_F(BackendTest, BadRequestsAreRefusedWithAReasonAndChangeNothing) {
+    auto client = Install("a");
+    const std::string id = SignIn(client, "Ada"), save = "UserData/" + id;
+    ASSERT_TRUE(client.WriteTree(save, "7", {}));
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::pair<BackendResult<>, int> cases[] = {
+        {client.WriteTree(save, "{", {}), kBadRequest},
+        {client.WriteTree(save, "1e999", {}), kBadRequest},
+        {client.WriteTree(save, nested(100'000), {}), kBadRequest},
+        {client.WriteTree(save + "/a/b/c", nested(kMaxJsonDepth), {}), kBadRequest},
+        {client.WriteTree(save + "/\xff", "1", {}), kBadRequest},
+        {client.WriteTree(save, std::string(kMaxBodyBytes + 1, '1'), {}), kTooLarge},
+        {client.PostScore(id, -1, {}, {}), kBadRequest},
+        {client.PostScore(id, 1, {"Ada", "DEU"}, {}), kBadRequest},
+        {client.PostScore(id, 1, {std::string(300, 'a')}, {}), kBadRequest},
+    };
+    for (const auto& [result, status] : cases) {
+        ASSERT_EQ(StatusOf(result), status) << &result - &cases[0].first;
+        EXPECT_TRUE(result.Failure().message.ends_with('.'));
+    }
+    EXPECT_EQ(*client.ReadTree(save, {}), "7");
+    EXPECT_TRUE(client.Top("Global", "1", {})->empty());
+}
+
+TEST_F(BackendTest, ServesTheCountryAndTheConfigurationAsItNowStands) {
+    options.country = "de";
+    options.configFile = folder.Path() / "config.json";
+    EXPECT_ANY_THROW(Restart());
+    std::ofstream(options.configFile) << "{}";
+    Restart();
+    std::ofstream(options.configFile) << R"({"a":60,"b":true,"c":"x"})";
+    auto client = Install("a");
+    EXPECT_EQ(*client.ServerInfo({}), R"({"country":"DE"})");
+    EXPECT_EQ(*client.FetchConfig({}),
+              (std::map<std::string, std::string>{{"a", "60"}, {"b", "true"}, {"c", "x"}}));
+    server.reset();
+    EXPECT_EQ(client.FetchConfig({}).Failure().kind, Kind::Unreachable);
+}
+
+TEST_F(BackendTest, AStopTokenAbortsARequestThatIsNeverAnswered) {
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), size), 0);
+    listen(silent, 1);
+    getsockname(silent, reinterpret_cast<sockaddr*>(&address), &size);
+
+    BackendClient client({"http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)), folder.Path()});
+    std::stop_source stop;
+    auto result = std::async(std::launch::async, [&] { return client.ServerInfo(stop.get_token()); });
+    const int peer = accept(silent, nullptr, nullptr);
+    stop.request_stop();
+    EXPECT_EQ(result.get().Failure().kind, Kind::Cancelled);
+    close(peer);
+    close(silent);
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include <benchmark/benchmark.h>
+
+#include "backend/database.h"
+#include "backend/server.h"
+#include "services/backend/backend_client.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+constexpr int kPlayers = 100'000;
+
+/// A server full of players of one country, and a client in last place: the dearest rank to count.
+struct CrowdedBackend {
+    CrowdedBackend() {
+        Backend::Database database(folder.Path());
+        database.Transact([&] {
+            database
+                .Query(
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                    "INSERT INTO users (id, secret_hash) SELECT 'user-' || i, '' FROM n",
+                    kPlayers)
+                .exec();
+            return database
+                .Query(
+                    "INSERT INTO scores (player, user, value, name, country, avatar) "
+                    "SELECT id, id, rowid % 20, 'Player', 'DE', 'fox' FROM users")
+                .exec();
+        });
+        if (!client.SignInAnonymously("last", {}) || !client.PostScore("last", 0, {"Last", "DE"}, {})) {
+            throw std::runtime_error("the last player cannot join");
+        }
+    }
+
+    TempFolder folder;
+    Backend::Server server{{.dataDir = folder.Path()}};
+    BackendClient client{{server.Url(), folder.Path()}};
+};
+
+void BackendTop(benchmark::State& state, const char* board) {
+    CrowdedBackend backend;
+    for (auto _ : state) {
+        if (backend.client.Top(board, "1", {})->size() != Backend::kTopCount)
+            state.SkipWithError("short list");
+    }
+}
+
+void BackendOwnRank(benchmark::State& state, const char* board) {
+    CrowdedBackend backend;
+    for (auto _ : state) {
+        if (backend.client.OwnRank(board, "last", {})->rank != kPlayers) state.SkipWithError("wrong rank");
+    }
+}
+
+// A fixed count of requests, so that each case fills its database once.
+void OverHttp(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(100)->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(BackendTop, global, "Global")->Apply(OverHttp);
+BENCHMARK_CAPTURE(BackendTop, country, "Country_DE")->Apply(OverHttp);
+BENCHMARK_CAPTURE(BackendOwnRank, global, "Global")->Apply(OverHttp);
+BENCHMARK_CAPTURE(BackendOwnRank, country, "Country_DE")->Apply(OverHttp);
+
+}  // namespace

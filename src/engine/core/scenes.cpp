@@ -70,6 +70,9 @@ void Scenes::SetHeld(bool held) {
 bool Scenes::IsHeld() {
     return Current().held;
 }
+Object& Scenes::Active() {
+    return *Current().active;
+}
 Object& Scenes::Survivors() {
     return *Current().survivors;
 }

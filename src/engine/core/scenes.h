@@ -32,6 +32,8 @@ public:
     /// Whether the work of that owner has to wait.
     static bool Holds(const Tracked& owner) { return IsHeld() && !owner.IgnoresHold(); }
 
+    /// The top of the active scene; also the owner for work that must not outlive it.
+    static Object& Active();
     /// The parent of the objects that outlive scene loads; also the owner for work that lasts the whole run.
     static Object& Survivors();
     /// The parent of what stands for the phone rather than the game. It survives loads and ignores the hold.

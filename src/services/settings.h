@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Something that the store sells.
+struct Product {
+    /// What the game calls it, and what the store does.
+    std::string key;
+    std::string id;
+    std::string title;
+    double price = 0;
+    /// The ISO code, and the price as the player reads it.
+    std::string currency;
+    std::string priceText;
+};
+
+/// The contents of assets/settings.json: keys, addresses and the store's catalogue.
+struct Settings {
+    struct {
+        std::string supportEmail;
+        std::string privacyPolicy;
+        /// "{0}" stands for the app's identifier.
+        std::string storePage;
+    } links;
+
+    struct {
+        std::string androidAppId;
+        std::string iosAppId;
+        float firstDelaySeconds = 0;
+        float requestIntervalSeconds = 0;
+    } ads;
+
+    struct {
+        std::string key;
+        std::string appId;
+    } attribution;
+
+    std::vector<Product> products;
+
+    /// The app's settings, read on first use. Any thread may ask.
+    static const Settings& Get();
+
+    /// Throws a FatalError that names the entry at fault.
+    static Settings Parse(std::string_view json);
+
+    /// Throws a FatalError when the catalogue lacks it.
+    const Product& ProductByKey(std::string_view key) const;
+    const Product* ProductById(std::string_view id) const;
+};

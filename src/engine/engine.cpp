@@ -11,6 +11,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/steps.h"
 #include "engine/core/workers.h"
+#include "engine/render/screen.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_router.h"
@@ -50,6 +51,10 @@ void Engine::Frame(double realSeconds) {
     Steps::RunStarts();
     Routines::Sweep();
     Prefs::Commit();
+}
+
+void Engine::Draw() {
+    render::Screen::DrawInWindow();
 }
 
 void Engine::SetPaused(bool paused) {

@@ -17,6 +17,8 @@ public:
 
     /// Runs everything of a frame but the drawing.
     void Frame(double realSeconds);
+    /// Draws the frame in the window. A run that never draws needs no OpenGL.
+    void Draw();
 
     /// The app leaves the screen (true) or returns to it (false).
     void SetPaused(bool paused);

@@ -39,6 +39,8 @@ public:
     virtual void PlayHaptic(Haptic kind) = 0;
     /// A text field took the focus, or lost it.
     virtual void SetTyping(bool typing) = 0;
+    /// Called before the first drawing of a run, for a host that has no OpenGL context until then.
+    virtual void PrepareToDraw() {}
 
 private:
     RunOptions _options;

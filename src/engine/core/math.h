@@ -9,6 +9,11 @@ using Vec3 = glm::vec3;
 using Vec4 = glm::vec4;
 using Mat4 = glm::mat4;
 
+/// Positive when `b` points to the left of `a`.
+inline float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
 /// An axis-aligned rectangle; y grows upward.
 struct Box {
     Vec2 min{0};

@@ -4,6 +4,8 @@
 
 #include "engine/core/time.h"
 #include "engine/core/workers.h"
+#include "engine/render/gl/offscreen.h"
+#include "engine/render/screen.h"
 
 HeadlessHost::HeadlessHost(const Setup& setup)
     : Host(setup.options), _seed(setup.seed), _nowTicks(setup.now.Ticks()), _engine(*this) {
@@ -22,6 +24,18 @@ void HeadlessHost::RunFrame() {
 
 void HeadlessHost::RunSeconds(double seconds) {
     for (auto frames = std::llround(seconds * Time::kFramesPerSecond); frames > 0; --frames) RunFrame();
+}
+
+void HeadlessHost::Draw() {
+    render::Screen::DrawOffscreen();
+}
+
+void HeadlessHost::SaveShot(const std::filesystem::path& png) {
+    render::Screen::Save(png);
+}
+
+void HeadlessHost::PrepareToDraw() {
+    render::UseOffscreenContext();
 }
 
 void HeadlessHost::MoveCalendar(TimeSpan by) {

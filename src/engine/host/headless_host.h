@@ -31,6 +31,11 @@ public:
     void RunFrame();
     void RunSeconds(double seconds);
 
+    /// Draws the frame off screen, to the last pixel.
+    void Draw();
+    /// Draws the frame into a PNG. Throws std::runtime_error when the file cannot be written.
+    void SaveShot(const std::filesystem::path& png);
+
     void MoveCalendar(TimeSpan by);
     void SetOnline(bool online) { _online = online; }
     void SetPaused(bool paused) { _engine.SetPaused(paused); }
@@ -44,6 +49,7 @@ public:
     void SetClipboard(const std::string& text) override { _record.clipboard = text; }
     void PlayHaptic(Haptic kind) override { _record.haptics.push_back(kind); }
     void SetTyping(bool) override {}
+    void PrepareToDraw() override;
 
 private:
     std::uint32_t _seed;

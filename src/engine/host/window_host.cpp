@@ -74,6 +74,7 @@ void WindowHost::Run() {
         if (_engine.IsPaused()) continue;
 
         _engine.Frame(_pacer.BeginFrame(SteadyNow()));
+        _engine.Draw();
         _window.Present();
     }
     _engine.Quit();

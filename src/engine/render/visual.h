@@ -14,6 +14,10 @@ public:
     virtual void Affect(Painter&) const {}
     /// Paints in the object's own space, after every Affect of the object and before its children.
     virtual void Draw(Painter&) const {}
+
+    /// The 3D world is drawn by rising layer, and within a layer from far to near. There, an object with a
+    /// visual is drawn as one with all below it, in the layer of its first visual. Put scenery below 0.
+    int worldLayer = 0;
 };
 
 /// A visual with a colour.

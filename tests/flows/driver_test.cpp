@@ -131,6 +131,14 @@ TEST_F(Driving, AMalformedLineIsRefusedAndChangesNothing) {
     EXPECT_EQ(Pref("k"), nullptr);
 }
 
+TEST_F(Driving, AShotRunsNoFrameAndOneThatCannotBeWrittenIsOnlyRefused) {
+    const auto file = folder.Path() / "a shot.png";
+    Refused(fmt::format("shot {}", (file / "below.png").string()));
+    Do(fmt::format("shot {}", file.string()));
+    EXPECT_GT(file_size(file), 0);
+    EXPECT_EQ(Time::Frame(), 0);
+}
+
 TEST_F(Driving, TheCalendarMovesWithFramesAndLeapsAndGoesOnAfterARestart) {
     SetNow(2024, 2, 28, 23);
     Do("clock 3599");

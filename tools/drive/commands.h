@@ -18,6 +18,6 @@ Command Tap, Press, Move, Release, PressKey, Type;
 Command Wait, Background, Foreground, MoveClock, Network, Pref, Quit;
 
 // report_commands.cpp: what can be seen.
-Command State, Ui, Events;
+Command State, Ui, Events, Shot;
 
 }  // namespace drive

@@ -25,6 +25,7 @@ constexpr Named<Command*> kCommands[] = {
     {"state", State},
     {"ui", Ui},
     {"events", Events},
+    {"shot", Shot},
     {"quit", Quit},
 };
 

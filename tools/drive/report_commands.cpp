@@ -71,4 +71,8 @@ void Ui(Driver&, Arguments& arguments, Json& answer) {
     for (const Shown& shown : ListShown()) objects.push_back(Entry(shown));
 }
 
+void Shot(Driver& driver, Arguments& arguments, Json&) {
+    driver.GetHost().SaveShot(arguments.Rest());
+}
+
 }  // namespace drive

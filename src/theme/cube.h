@@ -13,7 +13,7 @@ struct CubeLook {
 };
 
 /// A turn that shows a display cube's top and a little of its side.
-constexpr Vec3 kCubeTilt{-16, 14, 0};
+constexpr Vec3 kCubeTilt{-15.5f, 14.5f, -4};
 
 /// Makes an object a numbered cube with that side: in world units in the 3D world, in canvas units on a
 /// canvas. The number shrinks to fit, and reads upright whichever side the cube comes to rest on.

@@ -22,28 +22,29 @@ using Index = Triangles::Index;
 /// The light comes from above, from the viewer's side, and a little from the left.
 const Vec3 kToLight = glm::normalize(Vec3(-0.3f, 0.8f, -0.52f));
 const Vec3 kGlintNormal = glm::normalize(Vec3(-0.22f, 0.66f, -0.72f));
-/// Light is warm and shade is cool, which keeps a colour rich at both ends.
-constexpr Color kLight = Color::Hex(0xFFFBEA);
-constexpr Color kShadeFilter = Color::Hex(0x665294);
-constexpr Color kShadow = Color::Hex(0x08061C);
-constexpr float kLightGain = 0.8f;
-constexpr float kShadeGain = 0.72f;
-constexpr float kGlintGain = 0.3f;
-constexpr float kGlintTightness = 28;
-/// How much lighter the top of a box is than its middle.
-constexpr float kHeightGain = 0.13f;
-constexpr float kShadowAlpha = 0.42f;
+/// Light brightens a colour before it whitens it, and shade is cool, which keeps it rich at both ends.
+constexpr Vec3 kLightFilter{1.4f, 1.38f, 1.3f};
+constexpr Vec3 kShadeFilter{0.5f, 0.42f, 0.64f};
+constexpr float kWhitening = 0.3f;
+constexpr float kLightGain = 2.1f;
+constexpr float kShadeGain = 0.75f;
+constexpr float kGlintGain = 0.42f;
+constexpr float kGlintTightness = 22;
+/// How much lighter the top of a box is than its middle, and how much darker its bottom.
+constexpr float kTopGain = 0.09f;
+constexpr float kBottomGain = 0.2f;
+constexpr Color kShadow = Color::Hex(0x08061C, 0.3f);
 
 /// `height` runs from -1 at the bottom of the box to 1 at its top.
 Color Lit(Color color, Vec3 normal, float height) {
+    const Vec3 own(color.r, color.g, color.b);
+    const Vec3 light = glm::mix(glm::min(own * kLightFilter, 1.f), Vec3(1), kWhitening);
     const float tone =
-        glm::dot(normal, kToLight) + kToLight.z + kHeightGain * height * (height < 0 ? 1.7f : 1);
-    const Color shade{color.r * kShadeFilter.r, color.g * kShadeFilter.g, color.b * kShadeFilter.b, color.a};
-    const Color light = kLight.WithAlpha(color.a);
-    const Color matt = tone < 0 ? color.MixedWith(shade, std::min(-tone * kShadeGain, 1.f))
-                                : color.MixedWith(light, tone * kLightGain);
-    return matt.MixedWith(light,
-                          kGlintGain * std::exp(kGlintTightness * (glm::dot(normal, kGlintNormal) - 1)));
+        glm::dot(normal, kToLight) + kToLight.z + height * (height < 0 ? kBottomGain : kTopGain);
+    const Vec3 matt = tone < 0 ? glm::mix(own, own * kShadeFilter, std::min(-tone * kShadeGain, 1.f))
+                               : glm::mix(own, light, std::min(tone * kLightGain, 1.f));
+    const float glint = kGlintGain * std::exp(kGlintTightness * (glm::dot(normal, kGlintNormal) - 1));
+    return Color{matt.r, matt.g, matt.b, color.a}.Lighter(glint);
 }
 
 /// The convex hull of some vertices, anticlockwise, and the loops that run parallel to it.
@@ -72,9 +73,6 @@ public:
         if (_lastLoop) _triangles.JoinLoops(*_lastLoop, loop, _count);
         _lastLoop = loop;
     }
-
-    /// The next loop is joined to none.
-    void EndBand() { _lastLoop.reset(); }
 
 private:
     Vec2 At(Index index) const { return _triangles.vertices[index].position; }
@@ -120,15 +118,19 @@ void AddLitPoints(Painter& painter, const Solid& solid, const BoxMesh& mesh, flo
     }
 }
 
-/// Darkest where the box touches its neighbours, and longest below it.
-void AddShadow(Painter& painter, Hull& hull, float reach, float alpha) {
-    for (const Vec2 stop : {Vec2(0, 1), Vec2(0.4f, 0.3f), Vec2(1, 0)}) {
-        const Pixel color = painter.ToPixel(kShadow.WithAlpha(kShadowAlpha * alpha * stop.y));
-        hull.AddLoop([&](const Vertex& corner, Vec2 outward) {
-            return Vertex{corner.position + outward * reach * stop.x * (0.6f - 0.4f * outward.y), color};
-        });
-    }
-    hull.EndBand();
+/// Fades the edge over a pixel into the shadow, which is longest below the box and has no length above it.
+void AddEdge(Painter& painter, Hull& hull, float shadowReach, float alpha) {
+    const float pixel = painter.PixelSize();
+    const Pixel shadow = shadowReach > 0 ? painter.ToPixel(kShadow.WithAlpha(kShadow.a * alpha)) : Pixel(0);
+    const auto downward = [](Vec2 outward) { return std::clamp(0.5f - 0.5f * outward.y, 0.f, 1.f); };
+    hull.AddLoop([](const Vertex& corner, Vec2) { return corner; });
+    hull.AddLoop([&](const Vertex& corner, Vec2 outward) {
+        return Vertex{corner.position + outward * pixel, Vec4(shadow) * downward(outward)};
+    });
+    if (shadowReach <= 0) return;
+    hull.AddLoop([&](const Vertex& corner, Vec2 outward) {
+        return Vertex{corner.position + outward * (pixel + shadowReach * downward(outward)), Pixel(0)};
+    });
 }
 
 /// The line lies within the near side's edge, where no neighbour can cover it; only its glow lies outside.
@@ -162,7 +164,7 @@ void PaintSolid(Painter& painter, const Solid& solid) {
         return;
     const float bevel = std::min(solid.bevel, shortest / 2);
     const float pixelsPerUnit = painter.PixelsPerUnit();
-    const float steps = std::clamp(std::sqrt(bevel * pixelsPerUnit) * 1.2f, 1.f, float{BoxMesh::kMostSteps});
+    const float steps = std::clamp(std::sqrt(bevel * pixelsPerUnit) + 0.3f, 1.f, float{BoxMesh::kMostSteps});
     const BoxMesh& mesh = BoxMesh::WithSteps(static_cast<int>(steps));
 
     Triangles& triangles = painter.Output();
@@ -173,13 +175,8 @@ void PaintSolid(Painter& painter, const Solid& solid) {
     std::array<Index, BoxMesh::kMostPoints> room;
     const std::span all = std::span(room).first(mesh.points.size());
     std::iota(all.begin(), all.end(), first);
-    const float pixel = painter.PixelSize();
-    Hull hull(triangles, all, pixel);
-    if (solid.shadow > 0) AddShadow(painter, hull, solid.shadow * pixelsPerUnit * pixel, solid.color.a);
-    hull.AddLoop([](const Vertex& corner, Vec2) { return corner; });
-    hull.AddLoop([&](const Vertex& corner, Vec2 outward) {
-        return Vertex{corner.position + outward * pixel, Pixel(0)};
-    });
+    Hull hull(triangles, all, painter.PixelSize());
+    AddEdge(painter, hull, solid.shadow * pixelsPerUnit * painter.PixelSize(), solid.color.a);
 
     for (const auto& [a, b, c] : mesh.faces) {
         const auto at = [&](Index i) { return triangles.vertices[first + i].position; };

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/model.h"
+#include "engine/render/painter.h"
 #include "engine/render/particles.h"
 #include "engine/render/screen.h"
 #include "engine/render/shine.h"
@@ -112,6 +113,24 @@ TEST_F(DrawingTest, PicturesKeepTheirProportionsAndHaveNoDarkFringe) {
     canvas.Get<Shape>()->SetColor(kWhite);
     Shoot();
     EXPECT_TRUE(std::ranges::all_of(shot.pixels, [](Pixel pixel) { return pixel.r >= 253; }));
+}
+
+TEST_F(DrawingTest, AGlyphIsRasterisedOnceAndHangsFromItsCorner) {
+    struct Glyph : Visual {
+        void Draw(Painter& painter) const override {
+            painter.PaintGlyph(7, {100, 100}, 21, kRed, [this] {
+                ++rasterised;
+                return Coverage{.size = {2, 2}, .corner = {1, 2}, .texels = {255, 0, 0, 0}};
+            });
+        }
+        mutable int rasterised = 0;
+    };
+    const Glyph& glyph = canvas.Add<Glyph>();
+    host->Draw();
+    Shoot();
+    EXPECT_THAT(Seen({131.5f, 131.5f}), Is(kRed));
+    EXPECT_THAT(Seen({131.5f, 110.5f}), Is(kBlack));
+    EXPECT_EQ(glyph.rasterised, 1);
 }
 
 TEST_F(DrawingTest, ADamagedPictureIsLoggedOnceAndLeftOut) {

@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/device.h"
 #include "engine/core/dispatcher.h"
 #include "engine/core/failure.h"
@@ -13,6 +14,7 @@
 #include "engine/core/workers.h"
 #include "engine/render/screen.h"
 #include "engine/storage/prefs.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_router.h"
 
@@ -30,6 +32,7 @@ Engine::~Engine() {
     Workers::Stop();
     Scenes::DestroyAll();
     Routines::Sweep();
+    tween::Sweep();
     Prefs::Commit();
 }
 
@@ -45,11 +48,13 @@ void Engine::Frame(double realSeconds) {
     Steps::RunStarts();
     Steps::RunFrame();
     Routines::Advance();
+    tween::Advance();
     Steps::RunDestruction();
     Scenes::Advance();
     // Once more, so that nothing born in this frame is drawn before it has started.
     Steps::RunStarts();
     Routines::Sweep();
+    tween::Sweep();
     Prefs::Commit();
 }
 
@@ -59,6 +64,7 @@ void Engine::Draw() {
 
 void Engine::SetPaused(bool paused) {
     if (std::exchange(_paused, paused) == paused) return;
+    audio::SetInBackground(paused);
     Steps::RunAppPause(paused);
     Prefs::Commit();
 }

@@ -32,6 +32,7 @@ constexpr Field kState[] = {
 };
 
 constexpr Field kEvents[] = {
+    {"sounds", [](Driver& driver) -> Json { return std::exchange(driver.GetHost().Recorded().sounds, {}); }},
     {"haptics", TakeHaptics},
     {"urls", [](Driver& driver) -> Json { return std::exchange(driver.GetHost().Recorded().urls, {}); }},
     {"errors", [](Driver& driver) -> Json { return driver.TakeErrors(); }},

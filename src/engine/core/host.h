@@ -37,6 +37,8 @@ public:
     virtual void OpenUrl(const std::string& url) = 0;
     virtual void SetClipboard(const std::string& text) = 0;
     virtual void PlayHaptic(Haptic kind) = 0;
+    /// A clip was started, whether or not a device is open to sound it.
+    virtual void OnSoundPlayed(const std::string& /*clip*/) {}
     /// A text field took the focus, or lost it.
     virtual void SetTyping(bool typing) = 0;
     /// Called before the first drawing of a run, for a host that has no OpenGL context until then.

@@ -20,6 +20,7 @@ public:
 
     /// What the app has done to the outside world.
     struct Record {
+        std::vector<std::string> sounds;
         std::vector<Haptic> haptics;
         std::vector<std::string> urls;
         std::string clipboard;
@@ -47,6 +48,7 @@ public:
     std::uint32_t Seed() const override { return _seed; }
     void OpenUrl(const std::string& url) override { _record.urls.push_back(url); }
     void SetClipboard(const std::string& text) override { _record.clipboard = text; }
+    void OnSoundPlayed(const std::string& clip) override { _record.sounds.push_back(clip); }
     void PlayHaptic(Haptic kind) override { _record.haptics.push_back(kind); }
     void SetTyping(bool) override {}
     void PrepareToDraw() override;

@@ -9,6 +9,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include "engine/audio/audio.h"
 #include "engine/core/device.h"
 #include "engine/core/display.h"
 #include "engine/core/failure.h"
@@ -61,6 +62,7 @@ WindowHost::WindowHost(const Setup& setup)
     FitDisplay();
     Log::Info("{} {} on {}, {} at {} Hz", AppInfo::kName, AppInfo::Version(), Device::System(),
               SDL_GetCurrentVideoDriver(), _window.RefreshRate());
+    audio::OpenDevice();
 }
 
 void WindowHost::Run() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <string_view>
 
 #include "engine/core/handle.h"
@@ -57,12 +56,14 @@ public:
     /// Jumps to the end and calls what is due. An endless tween is left alone.
     void Complete() const;
 
-protected:
+private:
+    friend class Sequence;
+
     Handle<Animation> _animation;
 };
 
 /// Tweens one after another, as one tween. Those put in give up their own clock and are no longer found by
-/// their target. Chain the steps first, and the settings of Tween last.
+/// their target or id; an endless one plays once. Chain the steps first, and the settings of Tween last.
 class Sequence : public Tween {
 public:
     explicit Sequence(Owner target);
@@ -88,9 +89,12 @@ void Complete(const Tracked& target);
 void Kill(std::string_view id);
 void Complete(std::string_view id);
 void Pause(std::string_view id);
+/// Puts back the first start value and plays again, also when paused.
 void Restart(std::string_view id);
 
 /// The frame's step.
 void Advance();
+/// Frees the tweens that have ended or lost an owner. Never from a callback.
+void Sweep();
 
 }  // namespace tween

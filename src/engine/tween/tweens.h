@@ -27,7 +27,7 @@ Tween MoveLocal(Object& object, Vec3 to, float seconds);
 Tween MoveAnchored(Object& object, Vec2 to, float seconds);
 Tween MoveAnchoredY(Object& object, float to, float seconds);
 /// At an even speed along a Catmull-Rom curve through world points, measured with `resolution` samples a
-/// segment.
+/// segment. It starts where the object stands.
 Tween Path(Object& object, std::vector<Vec3> points, float seconds, int resolution = 10);
 
 Tween AnchorMin(Object& object, Vec2 to, float seconds);
@@ -40,7 +40,7 @@ Tween ScaleX(Object& object, float to, float seconds);
 /// Local angles: the short way round, or by exactly the angles given when Relative.
 Tween Rotate(Object& object, Vec3 to, float seconds);
 
-/// Both end on the scale that they began with.
+/// Both die down, and end on the scale that they began with. `vibrato` is in swings a second.
 Tween PunchScale(Object& object, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
 Tween ShakeScale(Object& object, float strength, float seconds, int vibrato = 10, float randomness = 90);
 

@@ -6,3 +6,6 @@ file(GLOB entries CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets ${PROJ
 foreach(entry IN LISTS entries)
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/${entry} ${PLINTHAR_ASSETS}/${entry} SYMBOLIC)
 endforeach()
+
+find_file(PLINTHAR_FONT Mplus2-ExtraBold.otf PATHS /usr/share/fonts/opentype/mplus REQUIRED)
+file(CREATE_LINK ${PLINTHAR_FONT} ${PLINTHAR_ASSETS}/font.otf SYMBOLIC)

@@ -3,30 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/text/layout.h"
 #include "engine/render/visual.h"
 
 namespace render {
 
-/// How a text is set in its rectangle.
-struct TextStyle {
-    /// The font size, in the object's units.
-    float size = 32;
-    /// The point of the rectangle that the text keeps to. Centring goes by the height of capitals and digits.
-    Vec2 align{0.5f, 0.5f};
-    /// Breaks lines between words to fit the width. A '\n' always breaks.
-    bool wrap = false;
-    /// A text that does not fit shrinks, down to this share of `size`; then it is cut short with an ellipsis.
-    float leastShrink = 0.4f;
-    /// For text from outside, such as names and prices: tags are drawn as they stand, on one line.
-    bool plain = false;
-    /// A dark copy of the text this far below it, as a share of `size`. 0 for none.
-    float shadow = 0;
-
-    bool operator==(const TextStyle&) const = default;
-};
-
 /// UTF-8 text. Unless plain, it may hold <size=20>, <size=70%>, <color=#RRGGBB> and <voffset=0.2em> or
-/// <voffset=4>, each running to its closing tag or to the end.
+/// <voffset=4>, each running to its closing tag or to the end. A side of the rectangle that has no length
+/// sets no limit.
 class Label final : public Drawable {
 public:
     explicit Label(std::string_view text = {}, TextStyle textStyle = {}, Color color = {})
@@ -49,7 +33,12 @@ public:
     void Draw(Painter& painter) const override;
 
 private:
+    /// The layout, set anew if the text, the style or the rectangle's size has changed.
+    const TextLayout& Layout() const;
+
     std::string _text;
+    mutable TextLayout _layout;
+    mutable bool _textChanged = true;
 };
 
 }  // namespace render

@@ -12,7 +12,8 @@ install(CODE "
     foreach(entry IN LISTS entries)
         file(REAL_PATH \"${PLINTHAR_ASSETS}/\${entry}\" source)
         if(EXISTS \"\${source}\")
-            file(INSTALL \"\${source}\" DESTINATION \"\${prefix}/share/plinthar\" MESSAGE_NEVER)
+            file(INSTALL \"\${source}\" DESTINATION \"\${prefix}/share/plinthar\" MESSAGE_NEVER
+                 PATTERN .stamp EXCLUDE)
         endif()
     endforeach()
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/net/http.h"
 #include "services/backend/http_exchange.h"
 
 namespace {
@@ -23,12 +24,12 @@ HttpExchange Post(std::string path, const Json& body) {
 }
 
 HttpExchange Function(const std::string& name, const Json& request) {
-    return Post("/v1/functions/" + HttpExchange::Escape(name), request);
+    return Post("/v1/functions/" + net::Escape(name), request);
 }
 
 std::string TreePath(const std::string& path) {
     std::string escaped = "/v1/tree";
-    for (const auto& key : std::filesystem::path(path)) escaped += "/" + HttpExchange::Escape(key.string());
+    for (const auto& key : std::filesystem::path(path)) escaped += "/" + net::Escape(key.string());
     return escaped;
 }
 
@@ -116,7 +117,7 @@ BackendResult<> BackendClient::WriteTree(const std::string& path, const std::str
 BackendResult<std::vector<BoardRow>> BackendClient::Top(const std::string& board, const std::string& session,
                                                         std::stop_token stop) {
     const std::string path =
-        "/v1/boards/" + HttpExchange::Escape(board) + "/sessions/" + HttpExchange::Escape(session) + "/top";
+        "/v1/boards/" + net::Escape(board) + "/sessions/" + net::Escape(session) + "/top";
     return Read<std::vector<BoardRow>>(Send({"GET", path}, stop), [](const Json& json) {
         std::vector<BoardRow> rows;
         for (const Json& each : json.get_ref<const Json::array_t&>()) {

@@ -2,7 +2,6 @@
 
 #include <stop_token>
 #include <string>
-#include <string_view>
 
 #include "services/backend/backend_result.h"
 
@@ -15,7 +14,4 @@ struct HttpExchange {
 
     /// Blocks until the body of a successful answer has come, or the stop token asks to stop.
     BackendResult<std::string> Run(const std::string& url, std::stop_token stop) const;
-
-    /// Escapes text for use within a path.
-    static std::string Escape(std::string_view text);
 };

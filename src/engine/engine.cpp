@@ -12,6 +12,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/steps.h"
 #include "engine/core/workers.h"
+#include "engine/physics/physics.h"
 #include "engine/render/screen.h"
 #include "engine/storage/prefs.h"
 #include "engine/tween/tween.h"
@@ -46,6 +47,7 @@ void Engine::Frame(double realSeconds) {
     Input::Dispatch(ui::HandleInput);
     Dispatcher::RunPosted();
     Steps::RunStarts();
+    physics::Advance();
     Steps::RunFrame();
     Routines::Advance();
     tween::Advance();

@@ -1,0 +1,96 @@
+#include "framework/ui/game_state.h"
+
+#include "engine/core/display.h"
+#include "engine/tween/tweens.h"
+#include "framework/ui/safe_area.h"
+#include "services/store/purchase_button.h"
+#include "theme/kit.h"
+
+namespace {
+
+constexpr float kEntryScale = 0.9f;
+constexpr float kExitFadeSeconds = 0.1f;
+
+}  // namespace
+
+void GameState::Init() {
+    _anchorMin = moveablePanel->AnchorMin();
+    _anchorMax = moveablePanel->AnchorMax();
+    Showed = false;
+    IAPButtonList = GetObject().FindAllBelow<PurchaseButton>();
+    SetIAPActive(false);
+}
+
+void GameState::OnEnter(bool isAnim) {
+    if (isAnim) {
+        tween::Kill(*_canvasGroup);
+        tween::Kill(*moveablePanel);
+        moveablePanel->SetScale(kEntryScale);
+        tween::Scale(*moveablePanel, 1, durationIn).OnRealTime();
+    } else {
+        moveablePanel->SetAnchors(_anchorMin, _anchorMax);
+    }
+    _canvasGroup->opacity = 1;
+    Showed = true;
+    OnVisibleChangedEvent(*this, true);
+}
+
+void GameState::OnExit(bool /*isAnim*/) {
+    _exitFade.Kill();
+    _exitFade = tween::Fade(*_canvasGroup, 0, kExitFadeSeconds).OnRealTime().Then([this] {
+        _canvas->SetEnabled(false);
+    });
+    Showed = false;
+    OnVisibleChangedEvent(*this, false);
+}
+
+void GameState::SetIAPActive(bool active) {
+    for (PurchaseButton* button : IAPButtonList) button->SetEnabled(active);
+}
+
+void GameState::Reveal() {
+    _exitFade.Kill();
+    _canvasGroup->opacity = 1;
+    GetObject().SetActive(true);
+    // Off first, so that a screen that was still fading comes to the top of its order.
+    _canvas->SetEnabled(false);
+    _canvas->SetEnabled(true);
+}
+
+Object& GameState::DialogFrame(std::string_view title, float height, Color ribbon) {
+    background = &kit::Dim(GetObject());
+    moveablePanel = &kit::Dialog(AddSafeArea(), title, height, ribbon);
+    return *moveablePanel;
+}
+
+Object& GameState::PageFrame() {
+    _canvas->opaque = true;
+    background = &kit::Plate(kit::Sky(GetObject()), kit::Fill(), palette::Well.WithAlpha(0), 0);
+    background->GetObject().Add<ui::TouchArea>();
+    return ClearFrame();
+}
+
+Object& GameState::DimFrame() {
+    background = &kit::Dim(GetObject());
+    return ClearFrame();
+}
+
+Object& GameState::ClearFrame() {
+    moveablePanel = &kit::Node(AddSafeArea());
+    return *moveablePanel;
+}
+
+void GameState::Assemble(int sortingOrder) {
+    _canvas = &GetObject().Add<ui::Canvas>(sortingOrder);
+    _canvas->SetEnabled(false);
+    _canvasGroup = &GetObject().Add<ui::Group>();
+    // Widgets measure their parents as they are made, which is before the canvas first fits itself.
+    GetObject().SetSize(Display::Bounds().Size());
+    Layout();
+}
+
+Object& GameState::AddSafeArea() {
+    safeArea = &kit::Node(GetObject());
+    safeArea->Add<SafeAreaPanel>(*safeArea);
+    return *safeArea;
+}

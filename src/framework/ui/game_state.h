@@ -1,0 +1,98 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "theme/palette.h"
+
+class PurchaseButton;
+
+namespace render {
+class Image;
+}
+namespace ui {
+class Group;
+}
+
+/// The base of every screen and pop-up. A screen overrides Layout, in a file of its own, and is put into the
+/// scene by AddScreen:
+///
+///     void StatePause::Layout() {
+///         Object& panel = DialogFrame("Paused", 640);
+///         WIRE(kit::CloseButton(panel), OnResumeClicked);
+///         REFER(Score, kit::Text(panel, {At::Top, {0, -140}, {400, 80}}, "0"));
+///     }
+class GameState : public Component {
+public:
+    /// How long the entry takes, and how long the manager keeps its shield up after opening and closing.
+    float durationIn = 0.4f;
+    float durationOut = 0.4f;
+    /// Set by the base entry, cleared by the base exit.
+    bool Showed = false;
+    Event<GameState&, bool> OnVisibleChangedEvent;
+
+    /// Once, from the manager's start step.
+    virtual void Init();
+    /// The manager has switched the canvas on. With animation, the panel grows into place.
+    virtual void OnEnter(bool isAnim);
+    /// Fades the screen out, whatever `isAnim` says, and then switches its canvas off.
+    virtual void OnExit(bool isAnim);
+    virtual void OnKeyBack() {}
+
+    /// Lets the screen's purchase buttons start purchases, or not.
+    void SetIAPActive(bool active);
+    /// Switches the canvas on, and calls off an exit fade that would switch it off again.
+    void Reveal();
+
+    ui::Canvas& Canvas() const { return *_canvas; }
+    const std::string& Name() const { return GetObject().Name(); }
+
+protected:
+    /// Builds the screen's objects, beginning with one of the frames below. It runs while the scene is being
+    /// built, so it must not ask for a manager; do that in Init or a later step.
+    virtual void Layout() = 0;
+
+    // Each frame sets `safeArea` and `moveablePanel`, and returns the latter.
+
+    /// A paper panel with a title over the dimmed game.
+    Object& DialogFrame(std::string_view title, float height, Color ribbon = palette::Violet);
+    /// A page on the night sky that hides all below it. Its `background` is a clear sheet to tint the sky.
+    Object& PageFrame();
+    /// An empty panel of the safe area's size over the dimmed game.
+    Object& DimFrame();
+    /// The same over the game as it is, with no `background`: touches beside its controls reach the game.
+    Object& ClearFrame();
+
+    ui::Group* _canvasGroup = nullptr;
+    /// Covers the screen, and takes the touches that miss its controls.
+    render::Image* background = nullptr;
+    /// The panel's parent: the place for what keeps to the screen's edges, such as a dialog's coin counter.
+    Object* safeArea = nullptr;
+    Object* moveablePanel = nullptr;
+
+private:
+    template <class Screen>
+    friend Screen& AddScreen(std::string name, int sortingOrder);
+
+    void Assemble(int sortingOrder);
+    Object& AddSafeArea();
+
+    ui::Canvas* _canvas = nullptr;
+    Vec2 _anchorMin{0};
+    Vec2 _anchorMax{0};
+    std::vector<PurchaseButton*> IAPButtonList;
+    tween::Tween _exitFade;
+};
+
+/// Puts a closed screen into the scene that is being built, where the StateManager finds it.
+template <class Screen>
+Screen& AddScreen(std::string name, int sortingOrder) {
+    Screen& screen = Object::Create(std::move(name)).Add<Screen>();
+    static_cast<GameState&>(screen).Assemble(sortingOrder);
+    return screen;
+}

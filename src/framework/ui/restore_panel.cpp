@@ -1,0 +1,84 @@
+#include "framework/ui/restore_panel.h"
+
+#include <cmath>
+
+#include "ads/game_event_log.h"
+#include "engine/ui/canvas.h"
+#include "framework/ui/sorting_order.h"
+#include "framework/ui/state_manager.h"
+#include "framework/ui/wiring.h"
+#include "theme/kit.h"
+
+namespace {
+
+/// The time-out counts frames, and falls on the 750th.
+constexpr float kStepPerFrame = 0.02f;
+constexpr float kTimeOutLimit = 15;
+
+}  // namespace
+
+void RestorePanel::OnCreate() {
+    GetObject().Add<ui::Canvas>(order::Overlay);
+    _overlay = &kit::Dim(GetObject()).GetObject();
+    _overlay->SetActive(false);
+
+    Object& card = kit::Card(*_overlay, {At::Centre, {0, 0}, {480, 310}}, palette::Slate, 44).GetObject();
+    constexpr kit::Spot kRing{At::Top, {0, -108}, {112, 112}};
+    constexpr float kRingWidth = 14;
+    kit::Plate(card, kRing, palette::Well.WithAlpha(0.45f), render::Shape::kRound).border = kRingWidth;
+    auto& arc = REFER(imgLoading, kit::Plate(card, kRing, palette::Gold, render::Shape::kRound));
+    arc.border = kRingWidth;
+    arc.bottomColor = palette::Gold.WithAlpha(0);
+    arc.fillFrom = render::Image::FillFrom::Left;
+    arc.fill = 0.5f;
+    REFER(txtRestoreStatus, kit::Title(card, {At::Bottom, {0, 80}, {420, 70}}, {}, type::Heading));
+}
+
+void RestorePanel::OnFrame() {
+    if (isStarted) {
+        timeOut += kStepPerFrame;
+        if (timeOut > kTimeOutLimit) Hide("TIME OUT");
+    }
+    Object& spinner = imgLoading->GetObject();
+    spinner.SetLocalRotation({0, 0, std::fmod(spinner.LocalRotation().z + speed * kStepPerFrame, 360.f)});
+}
+
+void RestorePanel::Show(std::string_view text) {
+    if (text == "LOADING") *GameEventLog::sessionFlag = false;
+    _delayedClose.Stop();
+    isStarted = true;
+    timeOut = 0;
+    Time::SetScale(0);
+    _overlay->SetActive(true);
+    UpdateStatus(text);
+}
+
+void RestorePanel::Hide(std::string_view status) {
+    if (!std::exchange(isStarted, false)) return;
+    UpdateStatus(status);
+    _delayedClose = Run(CRDelayedClose());
+}
+
+void RestorePanel::InstantHide() {
+    _delayedClose.Stop();
+    isStarted = false;
+    Close();
+}
+
+void RestorePanel::UpdateStatus(std::string_view status) {
+    txtRestoreStatus->SetText(status);
+}
+
+const std::string* RestorePanel::ShownStatus() const {
+    return _overlay->IsActive() ? &txtRestoreStatus->Text() : nullptr;
+}
+
+Routine RestorePanel::CRDelayedClose() {
+    co_await RealSeconds(waitingTime);
+    Close();
+}
+
+void RestorePanel::Close() {
+    _overlay->SetActive(false);
+    if (StateManager::I().ShowingPopups().empty()) Time::SetScale(1);
+}

@@ -1,8 +1,10 @@
 #include "app/app.h"
 
+#include "app/scenes.h"
 #include "engine/core/scenes.h"
+#include "framework/ui/scene_loader.h"
 
 void StartApp() {
-    Scenes::Define({[]() -> Routine { co_return; }});
-    Scenes::Load(0);
+    Scenes::Define({BuildSplashScene, BuildGameScene});
+    Scenes::Load(kSplashScene);
 }

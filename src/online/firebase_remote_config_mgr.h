@@ -11,4 +11,6 @@ public:
     static inline PerRun<float> timeBetween2IntersGeneral{29.f};
     static inline PerRun<bool> adbreak;
     static inline PerRun<bool> disableNormalInterstitial;
+    /// The fetch is over, whether it succeeded or not.
+    static inline PerRun<bool> isFinish;
 };

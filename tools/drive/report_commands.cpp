@@ -5,6 +5,9 @@
 #include "drive/paths.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/touch_area.h"
+#include "framework/ui/game_state.h"
+#include "framework/ui/restore_panel.h"
+#include "framework/ui/state_manager.h"
 
 namespace drive {
 namespace {
@@ -25,10 +28,39 @@ Json TakeHaptics(Driver& driver) {
     return kinds;
 }
 
+/// Null where the scene has none. Looking must not make one, as asking for the singleton would.
+template <class T>
+const T* InScene() {
+    const std::vector<T*> all = Scenes::FindAll<T>();
+    return all.empty() ? nullptr : all.front();
+}
+
+Json Popups(Driver&) {
+    Json names = Json::array();
+    if (const auto* manager = InScene<StateManager>()) {
+        for (const GameState* popup : manager->ShowingPopups()) names.push_back(popup->Name());
+    }
+    return names;
+}
+
+Json Shield(Driver&) {
+    const auto* manager = InScene<StateManager>();
+    return manager && manager->Shield->IsEnabled();
+}
+
+Json Overlay(Driver&) {
+    const auto* panel = InScene<RestorePanel>();
+    const std::string* status = panel ? panel->ShownStatus() : nullptr;
+    return status ? Json(*status) : Json();
+}
+
 constexpr Field kState[] = {
     // The splash scene comes to life in the first frame, and counts as the active one until then.
     {"scene", [](Driver&) -> Json { return std::max(Scenes::ActiveIndex(), 0); }},
+    {"popups", Popups},
     {"timeScale", [](Driver&) -> Json { return Rounded(Time::Scale()); }},
+    {"shield", Shield},
+    {"overlay", Overlay},
 };
 
 constexpr Field kEvents[] = {

@@ -1,5 +1,6 @@
 #include "engine/core/device.h"
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <random>
 
 #include <fmt/format.h>
+#include <langinfo.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -92,6 +94,17 @@ std::string Language() {
     const std::string_view locale = LocaleName();
     const auto found = names.find(locale.substr(0, locale.find_first_of("_.@")));
     return std::string(found == names.end() ? "Unknown" : found->second);
+}
+
+const std::string& ThousandsSeparator() {
+    static const std::string separator = [] {
+        const locale_t user = newlocale(LC_NUMERIC_MASK, "", nullptr);
+        if (!user) return std::string(",");
+        const std::string own = nl_langinfo_l(THOUSEP, user);
+        freelocale(user);
+        return own.empty() ? "," : own;
+    }();
+    return separator;
 }
 
 void LoadId(const std::filesystem::path& file) {

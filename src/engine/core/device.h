@@ -30,6 +30,9 @@ std::string System();
 /// The English name of the user's language, such as "German"; "Unknown" when we have no name for it.
 std::string Language();
 
+/// What the user's locale puts between thousands; a comma when it has nothing for that.
+const std::string& ThousandsSeparator();
+
 /// Reads the identifier from its file, or makes one there, when the engine starts.
 void LoadId(const std::filesystem::path& file);
 

@@ -57,25 +57,25 @@ void GameState::Reveal() {
     _canvas->SetEnabled(true);
 }
 
-Object& GameState::DialogFrame(std::string_view title, float height, Color ribbon) {
+Object& GameState::LayDialog(std::string_view title, float height, Color ribbon) {
     background = &kit::Dim(GetObject());
     moveablePanel = &kit::Dialog(AddSafeArea(), title, height, ribbon);
     return *moveablePanel;
 }
 
-Object& GameState::PageFrame() {
+Object& GameState::LayPage() {
     _canvas->opaque = true;
     background = &kit::Plate(kit::Sky(GetObject()), kit::Fill(), palette::Well.WithAlpha(0), 0);
     background->GetObject().Add<ui::TouchArea>();
-    return ClearFrame();
+    return LayClear();
 }
 
-Object& GameState::DimFrame() {
+Object& GameState::LayDimmed() {
     background = &kit::Dim(GetObject());
-    return ClearFrame();
+    return LayClear();
 }
 
-Object& GameState::ClearFrame() {
+Object& GameState::LayClear() {
     moveablePanel = &kit::Node(AddSafeArea());
     return *moveablePanel;
 }

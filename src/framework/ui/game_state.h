@@ -23,7 +23,7 @@ class Group;
 /// scene by AddScreen:
 ///
 ///     void StatePause::Layout() {
-///         Object& panel = DialogFrame("Paused", 640);
+///         Object& panel = LayDialog("Paused", 640);
 ///         WIRE(kit::CloseButton(panel), OnResumeClicked);
 ///         REFER(Score, kit::Text(panel, {At::Top, {0, -140}, {400, 80}}, "0"));
 ///     }
@@ -60,13 +60,13 @@ protected:
     // Each frame sets `safeArea` and `moveablePanel`, and returns the latter.
 
     /// A paper panel with a title over the dimmed game.
-    Object& DialogFrame(std::string_view title, float height, Color ribbon = palette::Violet);
+    Object& LayDialog(std::string_view title, float height, Color ribbon = palette::Violet);
     /// A page on the night sky that hides all below it. Its `background` is a clear sheet to tint the sky.
-    Object& PageFrame();
+    Object& LayPage();
     /// An empty panel of the safe area's size over the dimmed game.
-    Object& DimFrame();
+    Object& LayDimmed();
     /// The same over the game as it is, with no `background`: touches beside its controls reach the game.
-    Object& ClearFrame();
+    Object& LayClear();
 
     ui::Group* _canvasGroup = nullptr;
     /// Covers the screen, and takes the touches that miss its controls.

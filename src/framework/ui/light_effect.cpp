@@ -31,5 +31,5 @@ void LightEffect::Flash() {
 }
 
 LightEffect& AddSparkle(Object& parent, kit::Spot spot, Color color) {
-    return kit::Art(parent, spot, "sparkle", color).GetObject().Add<LightEffect>();
+    return kit::Art(parent, spot, "effects/sparkle", color).GetObject().Add<LightEffect>();
 }

@@ -68,7 +68,8 @@ std::vector<int> Add(std::span<const int> data, std::span<const int> data01) {
 std::vector<int> V2ToPieceData(glm::ivec2 pair) {
     constexpr int kSlots = 6;
     std::vector<int> slots(kSlots);
-    for (int k = 0; k < std::clamp(pair.x, 1, kSlots); ++k) slots[(pair.y % kSlots + kSlots + k) % kSlots] = 1;
+    for (int k = 0; k < std::clamp(pair.x, 1, kSlots); ++k)
+        slots[(pair.y % kSlots + kSlots + k) % kSlots] = 1;
     return slots;
 }
 

@@ -20,9 +20,9 @@ TEST_F(Starting, TheSplashWaitsForTheConfigurationButNotForEver) {
 
 TEST_F(Starting, TheDebugToolsExistOnlyInADebugRun) {
     const auto screenshots = [this] {
-        return std::ranges::count_if(std::filesystem::directory_iterator(folder.Path()), [](const auto& file) {
-            return file.path().filename().string().starts_with("ScreenShot");
-        });
+        return std::ranges::count_if(
+            std::filesystem::directory_iterator(folder.Path()),
+            [](const auto& file) { return file.path().filename().string().starts_with("ScreenShot"); });
     };
     setup.size = {90, 160};
     for (const bool debug : {false, true}) {

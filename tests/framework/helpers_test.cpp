@@ -16,12 +16,15 @@ using testing::HasSubstr;
 
 TEST(NumberText, IsWholeBelowTheOffsetAndShortenedFromThere) {
     const std::tuple<double, int, const char*> cases[] = {
-        {0, 4, "0"}, {0.5, 0, "0"}, {1234.9, 4, "1234"}, {9999, 4, "9999"}, {10000, 4, "10K"}, {65536, 4, "65K"},
-        {999999, 4, "999K"}, {999999.99, 4, "1000K"}, {0x1p20, 4, "1M"}, {0x1p30, 4, "1B"}, {0x1p40, 4, "1T"},
-        {1e15, 4, "1a"}, {0x1p60, 4, "1b"}, {1e93, 4, "1aa"}, {1.7e308, 4, "170ct"}, {5, 0, "5"}, {1999, 3, "1K"},
-        {999999, 10, "999999"}, {12345678901, 10, "12B"}};
-    for (const auto& [value, offset, text] : cases) EXPECT_EQ(ExtensionMethods::ConvertToSmallText(value, offset), text);
-    EXPECT_EQ(ExtensionMethods::ConvertToSmallText(1234567.8, 10), fmt::format("1{0}234{0}567", Device::ThousandsSeparator()));
+        {0, 4, "0"},       {0.5, 0, "0"},          {1234.9, 4, "1234"},     {9999, 4, "9999"},
+        {10000, 4, "10K"}, {65536, 4, "65K"},      {999999, 4, "999K"},     {999999.99, 4, "1000K"},
+        {0x1p20, 4, "1M"}, {0x1p30, 4, "1B"},      {0x1p40, 4, "1T"},       {1e15, 4, "1a"},
+        {0x1p60, 4, "1b"}, {1e93, 4, "1aa"},       {1.7e308, 4, "170ct"},   {5, 0, "5"},
+        {1999, 3, "1K"},   {999999, 10, "999999"}, {12345678901, 10, "12B"}};
+    for (const auto& [value, offset, text] : cases)
+        EXPECT_EQ(ExtensionMethods::ConvertToSmallText(value, offset), text);
+    EXPECT_EQ(ExtensionMethods::ConvertToSmallText(1234567.8, 10),
+              fmt::format("1{0}234{0}567", Device::ThousandsSeparator()));
 }
 
 TEST(RightAngles, LoseTheirQuarterTurns) {
@@ -83,7 +86,8 @@ TEST_F(Helpers, ThePoolReusesCopiesPerTemplateAndRefusesStrangers) {
     pool.Despawn(gem);
     EXPECT_EQ(pool.Spawn(nullptr), nullptr);
     EXPECT_TRUE(gem.IsActive());
-    EXPECT_THAT(errors, ElementsAre("Unknown Despawn Object", "Unknown Despawn Object", "Error Unable Spawn null Object"));
+    EXPECT_THAT(errors, ElementsAre("Unknown Despawn Object", "Unknown Despawn Object",
+                                    "Error Unable Spawn null Object"));
 }
 
 TEST_F(Helpers, AnEffectPlaysOnlyWithSoundOnAndLeavesOnGameTime) {

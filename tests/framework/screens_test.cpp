@@ -35,7 +35,8 @@ public:
 private:
     void Layout() override {
         Object& panel = LayDialog("Sample", 600);
-        REFER(Action, WIRE(kit::Button(panel, {At::Centre, {0, 0}, {200, 100}}, palette::Green), Note, "click"));
+        REFER(Action,
+              WIRE(kit::Button(panel, {At::Centre, {0, 0}, {200, 100}}, palette::Green), Note, "click"));
         purchase = &WIRE_PURCHASE(kit::Tappable(panel, {At::Bottom}), "removeAds", Ignore, Ignore, Ignore);
         REFER(Sound, AddToggle<ButtonSound>(panel, {At::Left, {80, 0}, {100, 100}})).WireOwnClick();
         REFER(Coins, AddCoinHolder(*safeArea));

@@ -21,8 +21,9 @@ TEST_F(PlayerData, SumsStartFromTheirDefaultsAndStopAtTheIntegerLimits) {
 }
 
 TEST_F(PlayerData, TheBestScoreOnlyRisesAndADamagedTextReadsAsZero) {
-    const std::pair<const char*, double> cases[] = {{"1500", 1500}, {"12.5", 12.5}, {"1E+15", 1e15}, {"", 0},
-        {"1,5", 0}, {"12abc", 0}, {"nan", 0}, {"inf", 0}, {"1e999", 0}};
+    const std::pair<const char*, double> cases[] = {{"1500", 1500}, {"12.5", 12.5}, {"1E+15", 1e15},
+                                                    {"", 0},        {"1,5", 0},     {"12abc", 0},
+                                                    {"nan", 0},     {"inf", 0},     {"1e999", 0}};
     for (const auto& [text, score] : cases) {
         Prefs::SetText("highestScore", text);
         EXPECT_EQ(GameData::GetHighestScore(), score) << text;
@@ -54,10 +55,23 @@ TEST_F(PlayerData, OnlyTheSeasonsMonthOutlastsTheRun) {
 }
 
 TEST_F(PlayerData, ClearSaveForgetsTheAccountAndItsSeasonButNotTheProfile) {
-    const auto gone = {"gameData", "CountryCode", "highestScore", "gamesCount", "diamond", "boosterHammer",
-        "boosterColor", "lastMergeCount", "mergeCount", "bonusBankMergeCount", "battlePassBought",
-        "mergePassBuyTime_Month", "mergePassBuyTime_Year", "mergePassClaim_free_1", "mergePassClaim_battle_31"};
-    const auto kept = {"DisplayName", "Avatar", "RemoveAds", "sound", "session", "highestIndex", "Provider_Google"};
+    const auto gone = {"gameData",
+                       "CountryCode",
+                       "highestScore",
+                       "gamesCount",
+                       "diamond",
+                       "boosterHammer",
+                       "boosterColor",
+                       "lastMergeCount",
+                       "mergeCount",
+                       "bonusBankMergeCount",
+                       "battlePassBought",
+                       "mergePassBuyTime_Month",
+                       "mergePassBuyTime_Year",
+                       "mergePassClaim_free_1",
+                       "mergePassClaim_battle_31"};
+    const auto kept = {"DisplayName", "Avatar",       "RemoveAds",      "sound",
+                       "session",     "highestIndex", "Provider_Google"};
     for (const auto& keys : {gone, kept}) {
         for (const char* key : keys) Prefs::SetInt(key, 1);
     }

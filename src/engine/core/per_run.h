@@ -35,6 +35,9 @@ public:
     explicit PerRun(Initial... initial)
         : PerRunBase([this, initial...] { _value.emplace(initial...); }), _value(std::in_place, initial...) {}
 
+    // Spelled out because g++ 12 overlooks the template for a static member without an initialiser.
+    PerRun() : PerRunBase([this] { _value.emplace(); }), _value(std::in_place) {}
+
     T& operator*() { return *_value; }
     T* operator->() { return &*_value; }
 

@@ -17,7 +17,6 @@ public:
 
     /// Adds a green plus at the counter's right end, for the screen to wire.
     ui::Button& AddPlusButton();
-
 };
 
 /// A coin counter, which the StateManager keeps up to date. By default it is in the top right corner.

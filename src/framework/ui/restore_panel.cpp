@@ -23,14 +23,7 @@ void RestorePanel::OnCreate() {
     _overlay->SetActive(false);
 
     Object& card = kit::Card(*_overlay, {At::Centre, {0, 0}, {480, 310}}, palette::Slate, 44).GetObject();
-    constexpr kit::Spot kRing{At::Top, {0, -108}, {112, 112}};
-    constexpr float kRingWidth = 14;
-    kit::Plate(card, kRing, palette::Well.WithAlpha(0.45f), render::Shape::kRound).border = kRingWidth;
-    auto& arc = REFER(imgLoading, kit::Plate(card, kRing, palette::Gold, render::Shape::kRound));
-    arc.border = kRingWidth;
-    arc.bottomColor = palette::Gold.WithAlpha(0);
-    arc.fillFrom = render::Image::FillFrom::Left;
-    arc.fill = 0.5f;
+    REFER(imgLoading, kit::Art(card, {At::Top, {0, -110}, {124, 124}}, "effects/spinner", palette::Gold));
     REFER(txtRestoreStatus, kit::Title(card, {At::Bottom, {0, 80}, {420, 70}}, {}, type::Heading));
 }
 

@@ -18,10 +18,13 @@ void SettingToggle::OnClicked() {
 }
 
 ButtonMusic::ButtonMusic(render::Picture& picture)
-    : SettingToggle(picture, {GameData::GetIsMusic, GameData::SetIsMusic, "icons/music_on", "icons/music_off"}) {}
+    : SettingToggle(picture,
+                    {GameData::GetIsMusic, GameData::SetIsMusic, "icons/music_on", "icons/music_off"}) {}
 
 ButtonSound::ButtonSound(render::Picture& picture)
-    : SettingToggle(picture, {GameData::GetIsSound, GameData::SetIsSound, "icons/sound_on", "icons/sound_off"}) {}
+    : SettingToggle(picture,
+                    {GameData::GetIsSound, GameData::SetIsSound, "icons/sound_on", "icons/sound_off"}) {}
 
 ButtonVibrate::ButtonVibrate(render::Picture& picture)
-    : SettingToggle(picture, {GameData::GetIsVibrate, GameData::SetIsViBrate, "icons/vibrate_on", "icons/vibrate_off"}) {}
+    : SettingToggle(picture, {GameData::GetIsVibrate, GameData::SetIsViBrate, "icons/vibrate_on",
+                              "icons/vibrate_off"}) {}

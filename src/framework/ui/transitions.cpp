@@ -24,9 +24,11 @@ Vec2 Shift(eDirection direction, float distance = offset) {
 }
 
 /// Returns the tween that moves last in a frame, so that its callback finds both anchors in place.
-tween::Tween Slide(Object& rect, Vec2 min, Vec2 max, float duration, Ease ease, const tween::Curve& curve = {},
-                   float delay = 0) {
-    const auto timed = [&](tween::Tween move) { return move.With(ease).With(curve).After(delay).OnRealTime(); };
+tween::Tween Slide(Object& rect, Vec2 min, Vec2 max, float duration, Ease ease,
+                   const tween::Curve& curve = {}, float delay = 0) {
+    const auto timed = [&](tween::Tween move) {
+        return move.With(ease).With(curve).After(delay).OnRealTime();
+    };
     timed(tween::AnchorMin(rect, min, duration));
     return timed(tween::AnchorMax(rect, max, duration));
 }

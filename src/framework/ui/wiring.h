@@ -22,9 +22,9 @@ class Button;
 
 /// Makes the button sell a product of the catalogue, with members of `this` for the click, the grant and a
 /// failure. It is named after the grant. Returns its PurchaseButton.
-#define WIRE_PURCHASE(button, productKey, OnClicked, OnBought, OnFailed)                              \
-    ::wiring::WirePurchase(                                                                           \
-        button, productKey, #OnBought, this, [this] { OnClicked(); }, [this] { OnBought(); },         \
+#define WIRE_PURCHASE(button, productKey, OnClicked, OnBought, OnFailed)                      \
+    ::wiring::WirePurchase(                                                                   \
+        button, productKey, #OnBought, this, [this] { OnClicked(); }, [this] { OnBought(); }, \
         [this] { OnFailed(); })
 
 /// Points a field at a component or an object, or appends to a field that is a vector of pointers. A field of

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -45,142 +46,269 @@ constexpr std::string_view kFacebook = "usedToSignInFacebook";
 constexpr std::string_view kDailyChallenge = "DailyChallenge";
 
 /// What ClearSave deletes, besides the claims and the daily challenge.
-constexpr std::array kAccountKeys{kSavedGame, kCountryCode, kHighestScore, kGamesCount, kGem, kHammers, kColorHammers, kLastMergeCount, kMergeCount, kBonusBank, kPassBought, kSeasonMonth, kSeasonYear};
+constexpr std::array kAccountKeys{kSavedGame,  kCountryCode,  kHighestScore,   kGamesCount, kGem,
+                                  kHammers,    kColorHammers, kLastMergeCount, kMergeCount, kBonusBank,
+                                  kPassBought, kSeasonMonth,  kSeasonYear};
 
 constexpr int kFirstBoosters = 1;
 
 PerRun<bool> m_CurrentMergePassInit;
 PerRun<DateTime> m_CurrentMergePass;
 
-bool Flag(std::string_view key, bool fallback = false) { return Prefs::GetInt(key, fallback) == 1; }
-
-int Sum(int a, int b) {
-using Limits = std::numeric_limits<int>;
-return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, Limits::min(), Limits::max()));
+bool Flag(std::string_view key, bool fallback = false) {
+    return Prefs::GetInt(key, fallback) == 1;
 }
 
-std::string ClaimKey(bool free, int index) { return fmt::format("mergePassClaim_{}_{}", free ? "free" : "battle", index); }
+int Sum(int a, int b) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, Limits::min(), Limits::max()));
+}
+
+std::string ClaimKey(bool free, int index) {
+    return fmt::format("mergePassClaim_{}_{}", free ? "free" : "battle", index);
+}
 
 }  // namespace
 
-int GetGem() { return Prefs::GetInt(kGem); }
-void SetGem(int amount) { Prefs::SetInt(kGem, amount); }
-void IncreaseGem(int amount) { SetGem(Sum(GetGem(), amount)); }
+int GetGem() {
+    return Prefs::GetInt(kGem);
+}
+void SetGem(int amount) {
+    Prefs::SetInt(kGem, amount);
+}
+void IncreaseGem(int amount) {
+    SetGem(Sum(GetGem(), amount));
+}
 
-int BoosterHammerQuanlity() { return Prefs::GetInt(kHammers, kFirstBoosters); }
-void SetBoosterHammerQuantity(int amount) { Prefs::SetInt(kHammers, amount); }
-void IncreaseHammeQuanlity(int amount) { SetBoosterHammerQuantity(Sum(BoosterHammerQuanlity(), amount)); }
+int BoosterHammerQuanlity() {
+    return Prefs::GetInt(kHammers, kFirstBoosters);
+}
+void SetBoosterHammerQuantity(int amount) {
+    Prefs::SetInt(kHammers, amount);
+}
+void IncreaseHammeQuanlity(int amount) {
+    SetBoosterHammerQuantity(Sum(BoosterHammerQuanlity(), amount));
+}
 
-int BoosterColorQuanlity() { return Prefs::GetInt(kColorHammers, kFirstBoosters); }
-void SetBoosterColorQuantity(int amount) { Prefs::SetInt(kColorHammers, amount); }
-void IncreaseBoosterColorQuanlity(int amount) { SetBoosterColorQuantity(Sum(BoosterColorQuanlity(), amount)); }
+int BoosterColorQuanlity() {
+    return Prefs::GetInt(kColorHammers, kFirstBoosters);
+}
+void SetBoosterColorQuantity(int amount) {
+    Prefs::SetInt(kColorHammers, amount);
+}
+void IncreaseBoosterColorQuanlity(int amount) {
+    SetBoosterColorQuantity(Sum(BoosterColorQuanlity(), amount));
+}
 
-bool GetIsMusic() { return Flag(kMusic, true); }
-void SetIsMusic(bool on) { Prefs::SetInt(kMusic, on); }
-bool GetIsSound() { return Flag(kSound, true); }
-void SetIsSound(bool on) { Prefs::SetInt(kSound, on); }
-bool GetIsVibrate() { return Flag(kVibrate, true); }
-void SetIsViBrate(bool on) { Prefs::SetInt(kVibrate, on); }
+bool GetIsMusic() {
+    return Flag(kMusic, true);
+}
+void SetIsMusic(bool on) {
+    Prefs::SetInt(kMusic, on);
+}
+bool GetIsSound() {
+    return Flag(kSound, true);
+}
+void SetIsSound(bool on) {
+    Prefs::SetInt(kSound, on);
+}
+bool GetIsVibrate() {
+    return Flag(kVibrate, true);
+}
+void SetIsViBrate(bool on) {
+    Prefs::SetInt(kVibrate, on);
+}
 
-bool IsRemoveAds() { return Flag(kRemoveAds); }
-void RemoveAd() { Prefs::SetInt(kRemoveAds, 1); }
-bool IsVIP() { return Flag(kVip); }
-void SetVIP(bool vip) { Prefs::SetInt(kVip, vip); }
+bool IsRemoveAds() {
+    return Flag(kRemoveAds);
+}
+void RemoveAd() {
+    Prefs::SetInt(kRemoveAds, 1);
+}
+bool IsVIP() {
+    return Flag(kVip);
+}
+void SetVIP(bool vip) {
+    Prefs::SetInt(kVip, vip);
+}
 
 double GetHighestScore() {
-const std::string text = Prefs::GetText(kHighestScore);
-double score = 0;
-const char* end = std::from_chars(text.data(), text.data() + text.size(), score).ptr;
-return end == text.data() + text.size() && std::isfinite(score) ? score : 0;
+    const std::string text = Prefs::GetText(kHighestScore);
+    double score = 0;
+    const char* end = std::from_chars(text.data(), text.data() + text.size(), score).ptr;
+    return end == text.data() + text.size() && std::isfinite(score) ? score : 0;
 }
 
 void SetHighestScore(double score) {
-if (!std::isfinite(score) || score <= GetHighestScore()) return;
-// Room for any double without an exponent.
-std::array<char, 400> text;
-char* end = std::to_chars(text.data(), text.data() + text.size(), score, std::chars_format::fixed).ptr;
-Prefs::SetText(kHighestScore, {text.data(), end});
+    if (!std::isfinite(score) || score <= GetHighestScore()) return;
+    // Room for any double without an exponent.
+    std::array<char, 400> text;
+    char* end = std::to_chars(text.data(), text.data() + text.size(), score, std::chars_format::fixed).ptr;
+    Prefs::SetText(kHighestScore, {text.data(), end});
 }
 
-int HighestNumberIndex() { return Prefs::GetInt(kHighestIndex); }
-void OnHighestIndexChange(int index) { if (index > HighestNumberIndex()) Prefs::SetInt(kHighestIndex, index); }
+int HighestNumberIndex() {
+    return Prefs::GetInt(kHighestIndex);
+}
+void OnHighestIndexChange(int index) {
+    if (index > HighestNumberIndex()) Prefs::SetInt(kHighestIndex, index);
+}
 
-int GetStartGameCount() { return Prefs::GetInt(kGamesCount); }
-void SetGameCount(int count) { Prefs::SetInt(kGamesCount, count); }
-void OnStartNewGame() { SetGameCount(Sum(GetStartGameCount(), 1)); }
+int GetStartGameCount() {
+    return Prefs::GetInt(kGamesCount);
+}
+void SetGameCount(int count) {
+    Prefs::SetInt(kGamesCount, count);
+}
+void OnStartNewGame() {
+    SetGameCount(Sum(GetStartGameCount(), 1));
+}
 
-int GetSessions() { return Prefs::GetInt(kSession); }
-void IncreaseSession() { Prefs::SetInt(kSession, Sum(GetSessions(), 1)); }
+int GetSessions() {
+    return Prefs::GetInt(kSession);
+}
+void IncreaseSession() {
+    Prefs::SetInt(kSession, Sum(GetSessions(), 1));
+}
 
-std::string GetGameData() { return Prefs::GetText(kSavedGame); }
-void SaveGame(std::string_view gameData) { Prefs::SetText(kSavedGame, gameData); }
-void ClearSaveGame() { Prefs::Delete(kSavedGame); }
-bool HasSaveGame() { return !GetGameData().empty(); }
+std::string GetGameData() {
+    return Prefs::GetText(kSavedGame);
+}
+void SaveGame(std::string_view gameData) {
+    Prefs::SetText(kSavedGame, gameData);
+}
+void ClearSaveGame() {
+    Prefs::Delete(kSavedGame);
+}
+bool HasSaveGame() {
+    return !GetGameData().empty();
+}
 
-int LastMergeCount() { return Prefs::GetInt(kLastMergeCount); }
-void SetLastMergeCount(int count) { Prefs::SetInt(kLastMergeCount, count); }
-int MergeCount() { return Prefs::GetInt(kMergeCount); }
-void SetMergeCount(int count) { Prefs::SetInt(kMergeCount, count); }
-int BonusBankMergeCount() { return Prefs::GetInt(kBonusBank); }
-void SetBonusBankMergeCount(int count) { Prefs::SetInt(kBonusBank, count); }
-bool IsBattlePassBought() { return Flag(kPassBought); }
-void SetIsBattlePassBought(bool bought) { Prefs::SetInt(kPassBought, bought); }
+int LastMergeCount() {
+    return Prefs::GetInt(kLastMergeCount);
+}
+void SetLastMergeCount(int count) {
+    Prefs::SetInt(kLastMergeCount, count);
+}
+int MergeCount() {
+    return Prefs::GetInt(kMergeCount);
+}
+void SetMergeCount(int count) {
+    Prefs::SetInt(kMergeCount, count);
+}
+int BonusBankMergeCount() {
+    return Prefs::GetInt(kBonusBank);
+}
+void SetBonusBankMergeCount(int count) {
+    Prefs::SetInt(kBonusBank, count);
+}
+bool IsBattlePassBought() {
+    return Flag(kPassBought);
+}
+void SetIsBattlePassBought(bool bought) {
+    Prefs::SetInt(kPassBought, bought);
+}
 
 DateTime CurrentMergePass() {
-if (!std::exchange(*m_CurrentMergePassInit, true)) {
-const bool stored = Prefs::Has(kSeasonMonth) && Prefs::Has(kSeasonYear);
-*m_CurrentMergePass = stored ? DateTime(Prefs::GetInt(kSeasonYear), Prefs::GetInt(kSeasonMonth), 1) : DateTime();
-}
-return *m_CurrentMergePass;
+    if (!std::exchange(*m_CurrentMergePassInit, true)) {
+        const bool stored = Prefs::Has(kSeasonMonth) && Prefs::Has(kSeasonYear);
+        *m_CurrentMergePass =
+            stored ? DateTime(Prefs::GetInt(kSeasonYear), Prefs::GetInt(kSeasonMonth), 1) : DateTime();
+    }
+    return *m_CurrentMergePass;
 }
 
 void SetCurrentMergePass(DateTime date) {
-*m_CurrentMergePassInit = true;
-*m_CurrentMergePass = date;
-Prefs::SetInt(kSeasonMonth, date.Month());
-Prefs::SetInt(kSeasonYear, date.Year());
+    *m_CurrentMergePassInit = true;
+    *m_CurrentMergePass = date;
+    Prefs::SetInt(kSeasonMonth, date.Month());
+    Prefs::SetInt(kSeasonYear, date.Year());
 }
 
-bool IsMergePassClaim(bool free, int index) { return Flag(ClaimKey(free, index)); }
-void SetMergePassClaim(bool free, int index, bool value) { Prefs::SetInt(ClaimKey(free, index), value); }
+bool IsMergePassClaim(bool free, int index) {
+    return Flag(ClaimKey(free, index));
+}
+void SetMergePassClaim(bool free, int index, bool value) {
+    Prefs::SetInt(ClaimKey(free, index), value);
+}
 
-std::string DisplayName() { return Prefs::GetText(kDisplayName); }
-void SetDisplayName(std::string_view name) { Prefs::SetText(kDisplayName, name); }
+std::string DisplayName() {
+    return Prefs::GetText(kDisplayName);
+}
+void SetDisplayName(std::string_view name) {
+    Prefs::SetText(kDisplayName, name);
+}
 std::string DisplayNameSafe() {
-if (DisplayName().empty()) SetDisplayName(GetRandomName());
-return DisplayName();
+    if (DisplayName().empty()) SetDisplayName(GetRandomName());
+    return DisplayName();
 }
-std::string GetRandomName() { return fmt::format("Player{:05}", Random::Game().Int(0, 100'000)); }
+std::string GetRandomName() {
+    return fmt::format("Player{:05}", Random::Game().Int(0, 100'000));
+}
 
-std::string CountryCode() { return Prefs::GetText(kCountryCode); }
-void SetCountryCode(std::string_view code) { if (!code.empty()) Prefs::SetText(kCountryCode, code); }
-std::string Avatar() { return Prefs::GetText(kAvatar); }
-void SetAvatar(std::string_view name) { if (!name.empty()) Prefs::SetText(kAvatar, name); }
-bool CanShowInputNamePanel() { return Prefs::GetInt(kNamePanelShown) == 0; }
-void OnShowInputNamePanel() { Prefs::SetInt(kNamePanelShown, 1); }
+std::string CountryCode() {
+    return Prefs::GetText(kCountryCode);
+}
+void SetCountryCode(std::string_view code) {
+    if (!code.empty()) Prefs::SetText(kCountryCode, code);
+}
+std::string Avatar() {
+    return Prefs::GetText(kAvatar);
+}
+void SetAvatar(std::string_view name) {
+    if (!name.empty()) Prefs::SetText(kAvatar, name);
+}
+bool CanShowInputNamePanel() {
+    return Prefs::GetInt(kNamePanelShown) == 0;
+}
+void OnShowInputNamePanel() {
+    Prefs::SetInt(kNamePanelShown, 1);
+}
 
-std::string ProviderNameGoogle() { return Prefs::GetText(kGoogle); }
-void SetProviderNameGoogle(std::string_view name) { Prefs::SetText(kGoogle, name); }
-std::string ProviderNameApple() { return Prefs::GetText(kApple); }
-void SetProviderNameApple(std::string_view name) { Prefs::SetText(kApple, name); }
+std::string ProviderNameGoogle() {
+    return Prefs::GetText(kGoogle);
+}
+void SetProviderNameGoogle(std::string_view name) {
+    Prefs::SetText(kGoogle, name);
+}
+std::string ProviderNameApple() {
+    return Prefs::GetText(kApple);
+}
+void SetProviderNameApple(std::string_view name) {
+    Prefs::SetText(kApple, name);
+}
 
-bool IsLoginedLB() { return Flag(kLoginLb); }
-void LoginLB() { Prefs::SetInt(kLoginLb, 1); }
-void NotLoginLB() { Prefs::SetInt(kLoginLb, 0); }
-bool UsedToSignInFacebook() { return Flag(kFacebook); }
-void OnSignInFacebook() { Prefs::SetInt(kFacebook, 1); }
-void OnSignOutFacebook() { Prefs::SetInt(kFacebook, 0); }
+bool IsLoginedLB() {
+    return Flag(kLoginLb);
+}
+void LoginLB() {
+    Prefs::SetInt(kLoginLb, 1);
+}
+void NotLoginLB() {
+    Prefs::SetInt(kLoginLb, 0);
+}
+bool UsedToSignInFacebook() {
+    return Flag(kFacebook);
+}
+void OnSignInFacebook() {
+    Prefs::SetInt(kFacebook, 1);
+}
+void OnSignOutFacebook() {
+    Prefs::SetInt(kFacebook, 0);
+}
 
-void DeleteDailyChallenge() { Prefs::Delete(kDailyChallenge); }
+void DeleteDailyChallenge() {
+    Prefs::Delete(kDailyChallenge);
+}
 
 void ClearSave() {
-for (const std::string_view key : kAccountKeys) Prefs::Delete(key);
-for (int level = 1; level <= kMergePassLevels; ++level) {
-for (const bool free : {true, false}) Prefs::Delete(ClaimKey(free, level));
-}
-// With the old season still cached, no new one would be stored, and the next start would wipe the pass.
-*m_CurrentMergePassInit = false;
-DeleteDailyChallenge();
+    for (const std::string_view key : kAccountKeys) Prefs::Delete(key);
+    for (int level = 1; level <= kMergePassLevels; ++level) {
+        for (const bool free : {true, false}) Prefs::Delete(ClaimKey(free, level));
+    }
+    // With the old season still cached, no new one would be stored, and the next start would wipe the pass.
+    *m_CurrentMergePassInit = false;
+    DeleteDailyChallenge();
 }
 
 }  // namespace GameData

@@ -8,7 +8,8 @@
 /// The player's lasting state. Every call reads or writes the preferences at once.
 namespace GameData {
 
-// Coins and boosters. Spending adds a negative amount; a sum may fall below 0, and stops at the limits of int.
+// Coins and boosters. Spending adds a negative amount; a sum may fall below 0, and stops at the limits of
+// int.
 
 int GetGem();
 void SetGem(int amount);

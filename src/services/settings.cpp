@@ -86,6 +86,9 @@ Settings Settings::Parse(std::string_view json) {
                     static_cast<float>(ads["firstDelaySeconds"].Number()),
                     static_cast<float>(ads["requestIntervalSeconds"].Number())};
     settings.attribution = {root["attribution"]["key"].Text(), root["attribution"]["appId"].Text()};
+    const Entry time = root["time"];
+    settings.time = {time["worldTime"].Text(), time["worldClock"].Text(), time["timeZoneDatabase"].Text(),
+                     time["key"].Text(), time["zone"].Text()};
     settings.products = ReadProducts(root["store"]);
     return settings;
 }

@@ -37,6 +37,15 @@ struct Settings {
         std::string appId;
     } attribution;
 
+    /// The public time services: each one's scheme and host, and what the last of them asks for.
+    struct {
+        std::string worldTime;
+        std::string worldClock;
+        std::string timeZoneDatabase;
+        std::string key;
+        std::string zone;
+    } time;
+
     std::vector<Product> products;
 
     /// The app's settings, read on first use. Any thread may ask.

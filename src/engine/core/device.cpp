@@ -1,20 +1,18 @@
 #include "engine/core/device.h"
 
 #include <clocale>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <random>
 
 #include <fmt/format.h>
 #include <langinfo.h>
 #include <sys/utsname.h>
-#include <unistd.h>
 
 #include "engine/core/failure.h"
 #include "engine/core/per_run.h"
+#include "engine/storage/whole_file.h"
 
 std::string_view AppInfo::Version() {
     return PLINTHAR_VERSION;
@@ -48,13 +46,6 @@ std::string_view LocaleName() {
         if (const char* value = std::getenv(variable); value && *value) return value;
     }
     return "C";
-}
-
-/// Saves are scrambled with the identifier, so it must be on the disk before any of them is.
-bool WriteDurably(const std::filesystem::path& path, const std::string& line) {
-    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "we"), std::fclose);
-    return file && std::fprintf(file.get(), "%s\n", line.c_str()) > 0 && std::fflush(file.get()) == 0 &&
-           fsync(fileno(file.get())) == 0;
 }
 
 }  // namespace
@@ -113,7 +104,12 @@ void LoadId(const std::filesystem::path& file) {
 
     std::random_device chance;
     for (id->clear(); id->size() < kIdDigits;) *id += fmt::format("{:08x}", chance());
-    if (!WriteDurably(file, *id)) throw FatalError("cannot write " + file.string());
+    // Saves are scrambled with the identifier, so it must be on the disk before any of them is.
+    try {
+        WholeFile::Write(file, *id + '\n');
+    } catch (const std::system_error& failure) {
+        throw FatalError(failure.what());
+    }
 }
 
 }  // namespace Device

@@ -3,9 +3,9 @@
 #include <fstream>
 
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include "backend/secrets.h"
+#include "engine/storage/whole_file.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
@@ -66,17 +66,11 @@ bool CredentialStore::Write(const std::string& secret, const std::optional<Backe
         stored["anonymous"] = session->user.isAnonymous;
         stored["token"] = session->token;
     }
-    const std::string text = stored.dump();
-
-    // mkstemp makes the file private from its first moment, and the rename replaces the old one whole.
-    std::error_code ignored;
-    fs::create_directories(_file.parent_path(), ignored);
-    std::string draft = _file.string() + ".XXXXXX";
-    const int file = mkstemp(draft.data());
-    if (file < 0) return false;
-    const bool isWritten = write(file, text.data(), text.size()) == std::ssize(text) && fsync(file) == 0;
-    close(file);
-    if (isWritten && rename(draft.c_str(), _file.c_str()) == 0) return true;
-    unlink(draft.c_str());
-    return false;
+    try {
+        fs::create_directories(_file.parent_path());
+        WholeFile::Write(_file, stored.dump());
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
 }

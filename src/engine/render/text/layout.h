@@ -24,7 +24,7 @@ public:
         float before, after;
     };
 
-    /// Uses its memory again, so a counting label allocates nothing.
+    /// Uses its memory again, so that a counting label stays cheap.
     void Set(std::string_view text, const TextStyle& style, Vec2 room);
     bool IsFor(const TextStyle& style, Vec2 room) const { return style == _style && room == _room; }
 

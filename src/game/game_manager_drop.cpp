@@ -1,0 +1,114 @@
+#include <algorithm>
+
+#include "engine/core/input.h"
+#include "engine/core/random.h"
+#include "engine/tween/tweens.h"
+#include "framework/audio_system.h"
+#include "framework/g_pool_manager.h"
+#include "game/block_index_controller.h"
+#include "game/game_manager.h"
+#include "game/play_area/aim_guide.h"
+
+namespace {
+
+constexpr float kSecondsToNextCube = 0.3f;
+constexpr float kGrowSeconds = 0.3f;
+
+/// After this many cubes without one, each carries a coin when a draw exceeds the threshold.
+constexpr int kCubesWithoutCoin = 10;
+constexpr float kCoinThreshold = 0.7f;
+
+/// Obstacles come down at a whole x from the first of these, and below the second.
+constexpr int kObstacleLeft = -2;
+constexpr int kObstacleRight = 2;
+constexpr float kObstacleFirstScale = 0.1f;
+
+void Grow(Object& object, float from) {
+    object.SetScale(from);
+    tween::Scale(object, 1, kGrowSeconds).With(Ease::OutBack);
+}
+
+}  // namespace
+
+void GameManager::CreateInitBlock(int i) {
+    const bool withCoin = DrawCoin();
+    const BlockIndexController& range = BlockIndexController::I();
+    int next = nextBlockIndex;
+    if (i == kNoIndex) {
+        i = next == kNoIndex ? range.ValidIndex() : next;
+        next = range.ValidIndex();
+    } else {
+        if (i < range.BotLimit) i = range.ValidIndex();
+        if (next < range.BotLimit) next = range.ValidIndex();
+    }
+    SetNextBlock(next);
+
+    _currentInitBlock = &SpawnBlock(i, InitPos, withCoin);
+    Director->Show(*_currentInitBlock);
+    Grow(_currentInitBlock->GetObject(), 0);
+    _currentInitBlock->CanShoot = true;
+}
+
+bool GameManager::DrawCoin() {
+    if (!IsHasCoinOnBoard) ++initBlockCount;
+    if (initBlockCount <= kCubesWithoutCoin || Random::Game().Value() <= kCoinThreshold) return false;
+    IsHasCoinOnBoard = true;
+    initBlockCount = 0;
+    return true;
+}
+
+void GameManager::SetNextBlock(int index) {
+    nextBlockIndex = index;
+}
+
+bool GameManager::CanAim() const {
+    return _currentInitBlock && _currentInitBlock->CanShoot && _mouseState && !IsFinish;
+}
+
+void GameManager::OnTouchDown() {
+    _mouseState = true;
+    _startTouchPos = Input::Pointer();
+}
+
+void GameManager::UpdateCurrentBlockPos() {
+    if (!CanAim()) return;
+    const float x = InitPos.x + kAimRate * (Input::Pointer().x - _startTouchPos.x);
+    _currentInitBlock->GetObject().SetWorldPosition({std::clamp(x, -kAimReach, kAimReach), InitPos.y, InitPos.z});
+}
+
+void GameManager::OnTouchUp() {
+    if (CanAim() && !DisableTouch) Shoot();
+    _mouseState = false;
+}
+
+void GameManager::Shoot() {
+    if (!_currentInitBlock) return;
+    Director->Hide();
+    _mouseState = false;
+    AudioSystem::playEffect("se_blockdown", 1);
+    _currentInitBlock->OnShoot();
+    _blocks.push_back(std::exchange(_currentInitBlock, nullptr));
+    tween::Delay(this, Clock::Game, kSecondsToNextCube, [this] { SpawnAfterDrop(); }).Named(kSpawnId);
+}
+
+void GameManager::SpawnAfterDrop() {
+    CreateInitBlock(kNoIndex);
+    if (ObstacleTurnCount <= 0) return;
+    if (--ObstacleTurnCount == 0) {
+        CreateObstacle();
+        ObstacleTurnCount = ActiveData->GetObstacleTurn(static_cast<int>(ObstacleList.size()));
+    }
+}
+
+void GameManager::CreateObstacle() {
+    Object& obstacle = *GPoolManager::I().Spawn(ObstacleTemplate);
+    Vec3 position = ObstacleStartTf->WorldPosition();
+    position.x = static_cast<float>(Random::Game().Int(kObstacleLeft, kObstacleRight));
+    obstacle.SetWorldPosition(position);
+    Grow(obstacle, kObstacleFirstScale);
+    ObstacleList.push_back(&obstacle);
+
+    ObstacleCreateEffect->SetWorldPosition(position);
+    ObstacleCreateEffect->SetActive(false);
+    ObstacleCreateEffect->SetActive(true);
+}

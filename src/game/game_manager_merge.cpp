@@ -1,0 +1,105 @@
+#include <algorithm>
+#include <array>
+
+#include "engine/tween/tweens.h"
+#include "framework/audio_system.h"
+#include "framework/extension_methods.h"
+#include "framework/g_pool_manager.h"
+#include "framework/vibrate_manager.h"
+#include "game/block_index_controller.h"
+#include "game/game_manager.h"
+#include "game/play_area/effects.h"
+
+namespace {
+
+constexpr int kMostPairings = 11;
+constexpr float kTurnSeconds = 0.25f;
+/// By the length of the streak.
+constexpr std::array soundCombo{"combo00", "combo01", "combo02", "combo03", "combo04"};
+constexpr int kLongestStreak = soundCombo.size() - 1;
+/// How much larger the burst of a merge is with each one of the streak before it.
+constexpr float kBurstGrowth = 0.14f;
+
+/// A record more than this far above the lowest dealt index is celebrated.
+constexpr int kCelebratedAbove = 7;
+
+}  // namespace
+
+void GameManager::AddMatchBlock(Block& b) {
+    if (std::ranges::find(_blocks, &b) == _blocks.end()) return;
+    if (std::ranges::find(_matchingBlock, &b) == _matchingBlock.end()) _matchingBlock.push_back(&b);
+    for (int pass = 0; pass < kMostPairings; ++pass) {
+        if (CheckMatchingBlockAndMatchThem().empty()) break;
+    }
+}
+
+std::vector<Block*> GameManager::CheckMatchingBlockAndMatchThem() {
+    for (auto earlier = _matchingBlock.begin(); earlier != _matchingBlock.end(); ++earlier) {
+        Block* second = *earlier;
+        const auto later = std::find_if(earlier + 1, _matchingBlock.end(), [&](const Block* block) {
+            return block->MatchBlock == second && block->Index() == second->Index();
+        });
+        if (later == _matchingBlock.end()) continue;
+        Block* first = *later;
+        BeginMerge(*first, *second);
+        return {first, second};
+    }
+    return {};
+}
+
+void GameManager::BeginMerge(Block& first, Block& second) {
+    const SavedGame::Cube firstBefore = Describe(first);
+    const SavedGame::Cube secondBefore = Describe(second);
+    const Block& target = firstBefore.position.y > secondBefore.position.y ? second : first;
+    for (Block* block : {&first, &second}) {
+        Object& cube = block->GetObject();
+        cube.SetLocalRotation(ExtensionMethods::ConvertToRightAngle(cube.LocalRotation()));
+        block->OnMatch(block == &target);
+        TakeOffBoard(*block);
+    }
+
+    const Vec3 position = target.GetObject().WorldPosition();
+    const Vec3 rotation = target.GetObject().WorldRotation();
+    _merges.push_back({&first, &second, firstBefore, secondBefore, position, rotation});
+    for (Block* block : {&first, &second}) tween::Rotate(block->GetObject(), rotation, kTurnSeconds);
+    tween::Move(first.GetObject(), position, kMergeSeconds);
+    tween::Move(second.GetObject(), position, kMergeSeconds).Named(kMergeId).Then([this, &second] {
+        FinishMerge(second);
+    });
+
+    AudioSystem::playEffect(soundCombo[std::min(comboCount, kLongestStreak)], 1);
+    ++comboCount;
+}
+
+void GameManager::FinishMerge(const Block& second) {
+    const auto entry = std::ranges::find(_merges, &second, &Merge::second);
+    const Merge merge = *entry;
+    _merges.erase(entry);
+    const int index = merge.first->Index() + 1;
+    const bool isRecord = CountMerge(index);
+
+    for (Block* block : {merge.first, merge.second}) GPoolManager::I().Despawn(block->GetObject());
+    Block& made = SpawnBlock(index, merge.position);
+    _blocks.push_back(&made);
+    made.OnInitAfterMatch(merge.rotation);
+    const auto streak = static_cast<float>(std::clamp(comboCount - 1, 0, kLongestStreak));
+    effects::Play(*MergeEffect, merge.position, Block::ColorOf(index), 1 + kBurstGrowth * streak);
+    VibrateManager::I().Haptic(Haptic::Medium);
+
+    if (isRecord) CelebrateRecord(merge.position);
+    UpdateBoosterAvailability();
+    ActiveData->OnScoreChanged(score, true);
+}
+
+bool GameManager::CountMerge(int index) {
+    score += Block::ValueOf(index);
+    if (index <= highestIndex) return false;
+    highestIndex = index;
+    ActiveData->OnHighestIndexChange(index);
+    return true;
+}
+
+void GameManager::CelebrateRecord(Vec3 position) {
+    if (highestIndex <= BlockIndexController::I().BotLimit + kCelebratedAbove) return;
+    effects::Play(*ComboEffect, position);
+}

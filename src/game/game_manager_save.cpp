@@ -1,0 +1,84 @@
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "game/block_index_controller.h"
+#include "game/data/game_data.h"
+#include "game/game_manager.h"
+
+void GameManager::OnAppPause(bool paused) {
+    KeepFinalScore(paused);
+    if (paused && IsStarted && !IsFinish) SaveGame(false);
+}
+
+// A finished game has no save any more, so its score would be lost if the app never came back. If it does,
+// the old best returns: the record is still to be announced and rewarded.
+void GameManager::KeepFinalScore(bool paused) {
+    if (paused && IsFinish && ActiveData->CheckShowEndWithHighScore()) {
+        _bestBeforeLeaving = GameData::GetHighestScore();
+        ActiveData->SetHighScore(score);
+    } else if (const auto best = std::exchange(_bestBeforeLeaving, std::nullopt)) {
+        GameData::PutBackHighestScore(*best);
+    }
+}
+
+SavedGame::Cube GameManager::Describe(const Block& block) {
+    return {block.GetObject().WorldPosition(), block.GetObject().LocalRotation(), block.Index()};
+}
+
+void GameManager::SaveGame(bool force) {
+    currentGameData.reset();
+    if (!ActiveData || IsFinish || (score == 0 && !force)) return;
+
+    SavedGame& game = currentGameData.emplace();
+    game.score = score;
+    game.currentNumIndex = _currentInitBlock ? _currentInitBlock->Index() : kNoIndex;
+    game.canShowNextBlock = *CAN_SHOW_NEXT_BLOCK;
+    game.nextBlockIndex = nextBlockIndex;
+    for (const Block* block : _blocks) game.blocks.push_back(Describe(*block));
+    // As they touched, so that they merge again when the game is restored.
+    for (const Merge& merge : _merges) game.blocks.insert(game.blocks.end(), {merge.secondBefore, merge.firstBefore});
+    game.highestIndex = highestIndex;
+    game.reviveTime = reviveTime;
+    game.ObstacleTurnCount = ObstacleTurnCount;
+    SaveGameData();
+}
+
+void GameManager::SaveGameData() {
+    const auto document = currentGameData->ToJson();
+    ActiveData->SetSaveGame(document);
+    Log::Write(Log::Level::Warning, document.dump());
+}
+
+void GameManager::ClearGameData() {
+    if (ActiveData) ActiveData->SetSaveGame(nullptr);
+}
+
+void GameManager::RestoreGame() {
+    const SavedGame game = *currentGameData;
+    Log::Info("<color=green>LOAD \n {}</color>", game.ToJson().dump());
+    ClearWell();
+    ContinueCount = ActiveData->GetContinueCount();
+    score = game.score;
+    reviveTime = game.reviveTime;
+    *CAN_SHOW_NEXT_BLOCK = game.canShowNextBlock;
+    nextBlockIndex = game.nextBlockIndex;
+    highestIndex = game.highestIndex;
+    for (const auto& [position, rotation, index] : game.blocks) {
+        highestIndex = std::max(highestIndex, index);
+        RestoreBlock(position, rotation, index);
+    }
+    ObstacleTurnCount = game.ObstacleTurnCount;
+    BlockIndexController::I().OnHighestIndexChange();
+    CreateInitBlock(game.currentNumIndex);
+    Terminate();
+    ActiveData->OnScoreChanged(score, false);
+}
+
+void GameManager::RestoreBlock(Vec3 pos, Vec3 rot, int index) {
+    Block& block = SpawnBlock(index, pos);
+    block.OnInitAferRestore(rot);
+    _blocks.push_back(&block);
+    ActiveData->OnHighestIndexChange(index);
+}

@@ -10,6 +10,7 @@
 #include "framework/ui/sorting_order.h"
 #include "framework/ui/state_manager.h"
 #include "framework/ui/toast.h"
+#include "game/play_area/play_area.h"
 #include "theme/kit.h"
 
 namespace {
@@ -69,6 +70,7 @@ Routine BuildGameScene() {
     Object::Create("GPoolManager").Add<GPoolManager>();
     Object::Create("RestorePanel").Add<RestorePanel>();
     Object::Create("ToastManager").Add<ToastManager>();
+    play_area::Build();
 
     const std::vector<ScreenRow> screens = Screens();
     for (const ScreenRow& addScreen : screens) {

@@ -16,6 +16,8 @@ public:
     /// Takes back every copy of one template, or of all.
     void DespawnAll(Handle<Object> original);
     void DespawnEverything();
+    /// Whether the template has ever been spawned.
+    bool HasPool(Handle<Object> original) { return PoolOf(original) != nullptr; }
 
 private:
     using Objects = std::vector<Handle<Object>>;

@@ -95,7 +95,8 @@ void Block::OnInit(int i, bool withCoin) {
 
 // Back in the pool: nothing that this life began may reach the next.
 void Block::OnDisabled() {
-    for (const Tracked* target : std::initializer_list<Tracked*>{this, &GetObject(), Renderer, _number, Coin}) {
+    for (const Tracked* target :
+         std::initializer_list<Tracked*>{this, &GetObject(), Renderer, _number, Coin}) {
         tween::Kill(*target);
     }
     SetBoxes(false);

@@ -15,7 +15,8 @@ constexpr std::array kThresholds{0.78f, 0.59f, 0.41999996f, 0.26999995f, 0.12999
 
 int BlockIndexController::ValidIndex() const {
     const float draw = Random::Game().Value();
-    return BotLimit + static_cast<int>(std::ranges::count_if(kThresholds, [&](float each) { return draw <= each; }));
+    return BotLimit +
+           static_cast<int>(std::ranges::count_if(kThresholds, [&](float each) { return draw <= each; }));
 }
 
 bool BlockIndexController::OnHighestIndexChange() {

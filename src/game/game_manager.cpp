@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "framework/audio_system.h"
 #include "framework/g_pool_manager.h"
+#include "framework/save/save_game_manager.h"
 #include "framework/ui/state_manager.h"
 #include "game/block_index_controller.h"
 #include "game/play_area/aim_guide.h"
@@ -19,6 +20,7 @@ constexpr int kBoostIndex = 8;
 }  // namespace
 
 void GameManager::OnCreate() {
+    Kestrum::SaveGameManager::I().Load(true, true);
     AudioSystem::Init();
 }
 

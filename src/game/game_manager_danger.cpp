@@ -17,8 +17,14 @@ struct Flash {
 };
 
 constexpr float kSecondsBeforeFlashing = 0.2f;
-constexpr std::array<Flash, 8> kFlashes{{{0.5f, 0.5f}, {0.4f, 0.4f}, {0.3f, 0.3f}, {0.2f, 0.2f},
-                                         {0.15f, 0.1f}, {0.14f, 0.1f}, {0.13f, 0.1f}, {0.12f, 0.1f}}};
+constexpr std::array<Flash, 8> kFlashes{{{0.5f, 0.5f},
+                                         {0.4f, 0.4f},
+                                         {0.3f, 0.3f},
+                                         {0.2f, 0.2f},
+                                         {0.15f, 0.1f},
+                                         {0.14f, 0.1f},
+                                         {0.13f, 0.1f},
+                                         {0.12f, 0.1f}}};
 constexpr float kCalmSeconds = 0.2f;
 
 bool IsRestingCube(const physics::Collider* collider) {
@@ -56,7 +62,8 @@ void GameManager::StopWarning() {
 void GameManager::EndGame() {
     StateManager& screens = StateManager::I();
     screens.EnableShield();
-    screens.LoadPopup(ContinueCount != 0 ? ActiveData->GetUINameContinue() : ActiveData->GetUINameGameOver(), true);
+    screens.LoadPopup(ContinueCount != 0 ? ActiveData->GetUINameContinue() : ActiveData->GetUINameGameOver(),
+                      true);
     IsFinish = true;
     ActiveData->OnStartNewGame();
     ClearGameData();

@@ -73,7 +73,8 @@ void GameManager::OnTouchDown() {
 void GameManager::UpdateCurrentBlockPos() {
     if (!CanAim()) return;
     const float x = InitPos.x + kAimRate * (Input::Pointer().x - _startTouchPos.x);
-    _currentInitBlock->GetObject().SetWorldPosition({std::clamp(x, -kAimReach, kAimReach), InitPos.y, InitPos.z});
+    _currentInitBlock->GetObject().SetWorldPosition(
+        {std::clamp(x, -kAimReach, kAimReach), InitPos.y, InitPos.z});
 }
 
 void GameManager::OnTouchUp() {

@@ -38,7 +38,8 @@ void GameManager::SaveGame(bool force) {
     game.nextBlockIndex = nextBlockIndex;
     for (const Block* block : _blocks) game.blocks.push_back(Describe(*block));
     // As they touched, so that they merge again when the game is restored.
-    for (const Merge& merge : _merges) game.blocks.insert(game.blocks.end(), {merge.secondBefore, merge.firstBefore});
+    for (const Merge& merge : _merges)
+        game.blocks.insert(game.blocks.end(), {merge.secondBefore, merge.firstBefore});
     game.highestIndex = highestIndex;
     game.reviveTime = reviveTime;
     game.ObstacleTurnCount = ObstacleTurnCount;

@@ -12,7 +12,7 @@ namespace drive {
 using Command = void(Driver& driver, Arguments& arguments, Json& answer);
 
 // input_commands.cpp: what the player does.
-Command Tap, Press, Move, Release, PressKey, Type;
+Command Tap, Press, Move, Release, Drop, PressKey, Type;
 
 // world_commands.cpp: what happens around the app.
 Command Wait, Background, Foreground, MoveClock, Network, Pref, Quit;

@@ -15,6 +15,7 @@ constexpr Named<Command*> kCommands[] = {
     {"press", Press},
     {"move", Move},
     {"release", Release},
+    {"drop", Drop},
     {"key", PressKey},
     {"type", Type},
     {"background", Background},

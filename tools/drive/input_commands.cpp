@@ -2,6 +2,8 @@
 #include "drive/controls.h"
 #include "drive/paths.h"
 #include "engine/core/input.h"
+#include "game/game_manager.h"
+#include "game/play_area/play_area.h"
 
 namespace drive {
 namespace {
@@ -44,6 +46,16 @@ void Move(Driver& driver, Arguments& arguments, Json&) {
 
 void Release(Driver& driver, Arguments& arguments, Json&) {
     SendPointer(driver, arguments, InputEvent::Kind::Release);
+}
+
+void Drop(Driver& driver, Arguments& arguments, Json&) {
+    const auto x = static_cast<float>(arguments.Number(-kFarthest, kFarthest));
+    arguments.End();
+    const Vec2 from = play_area::kOnCanvas.Centre();
+    const Vec2 to = from + Vec2((x - play_area::kDropPoint.x) / GameManager::kAimRate, 0);
+    Send(driver, {InputEvent::Kind::Press, from});
+    Send(driver, {InputEvent::Kind::Move, to});
+    Send(driver, {InputEvent::Kind::Release, to});
 }
 
 void PressKey(Driver& driver, Arguments& arguments, Json&) {

@@ -4,10 +4,13 @@
 #include "drive/controls.h"
 #include "drive/paths.h"
 #include "engine/core/scenes.h"
+#include "engine/render/camera.h"
 #include "engine/ui/touch_area.h"
 #include "framework/ui/game_state.h"
 #include "framework/ui/restore_panel.h"
 #include "framework/ui/state_manager.h"
+#include "game/game_manager.h"
+#include "game/play_area/play_area.h"
 
 namespace drive {
 namespace {
@@ -54,6 +57,47 @@ Json Overlay(Driver&) {
     return status ? Json(*status) : Json();
 }
 
+Json PlaceOf(const Object& object) {
+    return {{"x", Rounded(object.WorldPosition().x)}, {"y", Rounded(object.WorldPosition().y)}};
+}
+
+Json Waiting(Driver&) {
+    const auto* game = InScene<GameManager>();
+    const Block* block = game ? game->WaitingBlock() : nullptr;
+    if (!block) return nullptr;
+    return {{"index", block->Index()}, {"x", Rounded(block->GetObject().WorldPosition().x)}};
+}
+
+Json Cubes(Driver&) {
+    Json cubes = Json::array();
+    const auto* game = InScene<GameManager>();
+    if (!game) return cubes;
+    for (const Block* block : game->Blocks()) {
+        const Vec3 face = block->GetObject().WorldPosition() + Vec3(0, 0, play_area::kFront);
+        const Vec2 screen = ToScript(render::Camera::Main()->ToCanvas(face));
+        Json& cube = cubes.emplace_back(Json{{"index", block->Index()}});
+        cube.update(PlaceOf(block->GetObject()));
+        cube["screen"] = {std::lround(screen.x), std::lround(screen.y)};
+        cube["coin"] = block->HasCoin();
+    }
+    return cubes;
+}
+
+Json Obstacles(Driver&) {
+    Json obstacles = Json::array();
+    if (const auto* game = InScene<GameManager>()) {
+        for (const Object* obstacle : game->Obstacles()) obstacles.push_back(PlaceOf(*obstacle));
+    }
+    return obstacles;
+}
+
+/// A member of the GameManager, or what it would begin with where the scene has none.
+template <auto kMember, auto kWithout>
+Json OfGame(Driver&) {
+    const auto* game = InScene<GameManager>();
+    return game ? Json(std::invoke(kMember, *game)) : Json(kWithout);
+}
+
 constexpr Field kState[] = {
     // The splash scene comes to life in the first frame, and counts as the active one until then.
     {"scene", [](Driver&) -> Json { return std::max(Scenes::ActiveIndex(), 0); }},
@@ -61,6 +105,13 @@ constexpr Field kState[] = {
     {"timeScale", [](Driver&) -> Json { return Rounded(Time::Scale()); }},
     {"shield", Shield},
     {"overlay", Overlay},
+    {"score", OfGame<&GameManager::Score, 0>},
+    {"waiting", Waiting},
+    {"next", OfGame<&GameManager::NextBlockIndex, -1>},
+    {"danger", OfGame<&GameManager::IsDanger, false>},
+    {"finished", OfGame<&GameManager::IsFinish, false>},
+    {"cubes", Cubes},
+    {"obstacles", Obstacles},
 };
 
 constexpr Field kEvents[] = {

@@ -5,13 +5,16 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/storage/prefs.h"
+#include "game/data/daily_challenge_data.h"
 
 namespace GameData {
 namespace {
@@ -43,7 +46,6 @@ constexpr std::string_view kGoogle = "Provider_Google";
 constexpr std::string_view kApple = "Provider_Apple";
 constexpr std::string_view kLoginLb = "isLoginLB";
 constexpr std::string_view kFacebook = "usedToSignInFacebook";
-constexpr std::string_view kDailyChallenge = "DailyChallenge";
 
 /// What ClearSave deletes, besides the claims and the daily challenge.
 constexpr std::array kAccountKeys{kSavedGame,  kCountryCode,  kHighestScore,   kGamesCount, kGem,
@@ -54,6 +56,7 @@ constexpr int kFirstBoosters = 1;
 
 PerRun<bool> m_CurrentMergePassInit;
 PerRun<DateTime> m_CurrentMergePass;
+PerRun<std::optional<DailyChallengeData>> DailyChallengeField;
 
 bool Flag(std::string_view key, bool fallback = false) {
     return Prefs::GetInt(key, fallback) == 1;
@@ -140,7 +143,10 @@ double GetHighestScore() {
 }
 
 void SetHighestScore(double score) {
-    if (!std::isfinite(score) || score <= GetHighestScore()) return;
+    if (std::isfinite(score) && score > GetHighestScore()) PutBackHighestScore(score);
+}
+
+void PutBackHighestScore(double score) {
     // Room for any double without an exponent.
     std::array<char, 400> text;
     char* end = std::to_chars(text.data(), text.data() + text.size(), score, std::chars_format::fixed).ptr;
@@ -297,8 +303,18 @@ void OnSignOutFacebook() {
     Prefs::SetInt(kFacebook, 0);
 }
 
+DailyChallengeData& DailyChallenge() {
+    return *DailyChallengeField ? **DailyChallengeField : DailyChallengeField->emplace();
+}
+
+void SetDailyChallenge(const nlohmann::ordered_json& json) {
+    Prefs::SetText(DailyChallengeData::Key, json.dump());
+    DailyChallengeField->emplace();
+}
+
 void DeleteDailyChallenge() {
-    Prefs::Delete(kDailyChallenge);
+    Prefs::Delete(DailyChallengeData::Key);
+    DailyChallengeField->emplace();
 }
 
 void ClearSave() {

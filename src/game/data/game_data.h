@@ -3,7 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/date_time.h"
+
+class DailyChallengeData;
 
 /// The player's lasting state. Every call reads or writes the preferences at once.
 namespace GameData {
@@ -41,6 +45,8 @@ double GetHighestScore();
 void SetHighestScore(double score);
 int HighestNumberIndex();
 void OnHighestIndexChange(int index);
+/// Replaces the best score even with a lower one.
+void PutBackHighestScore(double score);
 /// Games played.
 int GetStartGameCount();
 void SetGameCount(int count);
@@ -106,6 +112,10 @@ void OnSignOutFacebook();
 
 // The daily challenge
 
+/// Read from the preferences when it is first asked for, and again by the two below.
+DailyChallengeData& DailyChallenge();
+/// Stores another document. Anything but an object with members starts the challenge afresh.
+void SetDailyChallenge(const nlohmann::ordered_json& json);
 void DeleteDailyChallenge();
 
 /// Forgets the account's progress. The profile, the settings, ad removal and the highest cube stay.

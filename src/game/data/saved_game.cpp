@@ -61,17 +61,18 @@ std::vector<SavedGame::Cube> ReadCubes(const Json& json) {
 Json SavedGame::ToJson() const {
     Json cubes = Json::array();
     for (const auto& [position, rotation, index] : blocks) {
-        cubes.push_back({{"posX", position.x}, {"posY", position.y}, {"posZ", position.z},
-                         {"rotX", rotation.x}, {"rotY", rotation.y}, {"rotZ", rotation.z}, {"index", index}});
+        cubes.push_back({{"posX", position.x},
+                         {"posY", position.y},
+                         {"posZ", position.z},
+                         {"rotX", rotation.x},
+                         {"rotY", rotation.y},
+                         {"rotZ", rotation.z},
+                         {"index", index}});
     }
-    return {{"gameDuration", gameDuration},
-            {"score", score},
-            {"currentNumIndex", currentNumIndex},
-            {"canShowNextBlock", canShowNextBlock},
-            {"nextBlockIndex", nextBlockIndex},
-            {"blocks", std::move(cubes)},
-            {"highestIndex", highestIndex},
-            {"reviveTime", reviveTime},
+    return {{"gameDuration", gameDuration},          {"score", score},
+            {"currentNumIndex", currentNumIndex},    {"canShowNextBlock", canShowNextBlock},
+            {"nextBlockIndex", nextBlockIndex},      {"blocks", std::move(cubes)},
+            {"highestIndex", highestIndex},          {"reviveTime", reviveTime},
             {"ObstacleTurnCount", ObstacleTurnCount}};
 }
 

@@ -56,7 +56,8 @@ TimeSpan TimeToNewDay(std::string_view key) {
 
 bool MeetConditionToExecuteNextEvent(std::string_view key, int waitingHours) {
     const TimeSpan passed = TimeFromEvent(key);
-    return passed == TimeSpan::zero() || std::chrono::floor<std::chrono::hours>(passed).count() >= waitingHours;
+    return passed == TimeSpan::zero() ||
+           std::chrono::floor<std::chrono::hours>(passed).count() >= waitingHours;
 }
 
 bool MeetConditionToExecuteNextEvent(std::string_view key, const std::function<void()>& onSkip) {

@@ -57,7 +57,8 @@ float AimGuide::FreeFall() const {
     // From the cube's top, so that a stack that already reaches into it is seen.
     for (const float across : {-0.49f, -0.25f, 0.f, 0.25f, 0.49f}) {
         const Vec3 from(bottom + Vec2(across, 1) * kCubeSide, 0);
-        if (const auto hit = physics::CastRay(from, {0, -1, 0}, fall + kCubeSide)) fall = hit->distance - kCubeSide;
+        if (const auto hit = physics::CastRay(from, {0, -1, 0}, fall + kCubeSide))
+            fall = hit->distance - kCubeSide;
     }
     return fall;
 }

@@ -14,7 +14,8 @@ namespace {
 
 using play_area::kCubeSide;
 
-/// In radians a second, and the rate at which a swing dies: one clear rebound, and still in a third of a second.
+/// In radians a second, and the rate at which a swing dies: one clear rebound, and still in a third of a
+/// second.
 constexpr float kSpringRate = 30;
 constexpr float kSpringDecay = 13;
 constexpr float kUnseen = 0.002f;
@@ -104,7 +105,8 @@ void CubeMotion::Hit(float speed) {
 }
 
 void CubeMotion::Streak(float seconds) {
-    _trailLength = std::clamp(_trailLength + (_isDiving ? _fallSpeed : -kTrailCatchUp) * seconds, 0.f, kLongestTrail);
+    _trailLength =
+        std::clamp(_trailLength + (_isDiving ? _fallSpeed : -kTrailCatchUp) * seconds, 0.f, kLongestTrail);
     Object& trail = _trail->GetObject();
     trail.SetActive(_trailLength > 0);
     trail.SetSize({kTrailWidth, _trailLength});

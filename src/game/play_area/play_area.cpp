@@ -46,7 +46,8 @@ Object& AddBound(Object& well, Vec2 centre, Vec2 size, float friction) {
 }
 
 void AddBounds(Object& well) {
-    AddBound(well, {0, -kWallThickness / 2}, {2 * (kHalfWidth + kWallThickness), kWallThickness}, kCubeFriction)
+    AddBound(well, {0, -kWallThickness / 2}, {2 * (kHalfWidth + kWallThickness), kWallThickness},
+             kCubeFriction)
         .SetTag(kFloorTag);
     for (const float side : {-1.f, 1.f}) {
         AddBound(well, {side * (kHalfWidth + kWallThickness / 2), 0}, {kWallThickness, 2 * kWallHeight}, 0);

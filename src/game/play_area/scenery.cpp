@@ -15,7 +15,8 @@ namespace {
 using namespace play_area;
 
 /// The opening of the well, in the plane of the cubes' faces.
-constexpr float kHeight = kHalfWidth * kOnCanvas.max.y / kOnCanvas.max.x - kHalfWidth * kOnCanvas.min.y / kOnCanvas.max.x;
+constexpr float kHeight =
+    kHalfWidth * kOnCanvas.max.y / kOnCanvas.max.x - kHalfWidth * kOnCanvas.min.y / kOnCanvas.max.x;
 constexpr Box kOpening{{-kHalfWidth, 0}, {kHalfWidth, kHeight}};
 constexpr Vec4 kOpeningCorners{0.3f, 0.3f, 0, 0};
 
@@ -47,7 +48,8 @@ constexpr std::array<Scar, 9> kScars{{
 
 class Back final : public render::Visual {
     void Draw(render::Painter& painter) const override {
-        painter.PaintShape(kOpening, {palette::Well, palette::Well.MixedWith(palette::Slate, 0.16f), kOpeningCorners});
+        painter.PaintShape(kOpening,
+                           {palette::Well, palette::Well.MixedWith(palette::Slate, 0.16f), kOpeningCorners});
         const Color line = palette::Lilac.WithAlpha(0.06f);
         for (int lane = 1; lane < kLanes; ++lane) {
             const float x = glm::mix(kOpening.min.x, kOpening.max.x, static_cast<float>(lane) / kLanes);
@@ -60,7 +62,9 @@ class DangerLine final : public render::Visual {
     void Draw(render::Painter& painter) const override {
         const Color color = palette::Rose.WithAlpha(0.8f);
         for (int dash = 0; dash < kDashes; ++dash) {
-            const Vec2 centre(glm::mix(kOpening.min.x, kOpening.max.x, (static_cast<float>(dash) + 0.5f) / kDashes), kDangerLine);
+            const Vec2 centre(
+                glm::mix(kOpening.min.x, kOpening.max.x, (static_cast<float>(dash) + 0.5f) / kDashes),
+                kDangerLine);
             painter.PaintShape(Box{centre, centre}.Grown({0.09f, 0.018f}), {color, color, Vec4(1)});
         }
     }
@@ -93,7 +97,9 @@ Look& AddLook(Object& parent, Layer layer, Vec3 position, Args... arguments) {
 
 void AddWell(Object& parent) {
     AddLook<Back>(parent, kBack, {0, 0, kFront});
-    AddLook<render::Model>(parent, kPlinth, {0, -kPlinthSize.y / 2, 0}, kPlinthSize, 0.09f, palette::Plinth.Darker(0.12f)).shadow = 0.22f;
+    AddLook<render::Model>(parent, kPlinth, {0, -kPlinthSize.y / 2, 0}, kPlinthSize, 0.09f,
+                           palette::Plinth.Darker(0.12f))
+        .shadow = 0.22f;
     for (const float side : {-1.f, 1.f}) {
         const Vec3 centre(side * (kHalfWidth + kWallSize.x / 2), kWallSize.y / 2, 0);
         AddLook<render::Model>(parent, kWalls, centre, kWallSize, 0.06f, palette::Slate);

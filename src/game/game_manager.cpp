@@ -82,11 +82,9 @@ void GameManager::Restart() {
 void GameManager::ClearWell() {
     tween::Kill(kSpawnId);
     _ending.Stop();
-    StopWarning();
     // At once: a fade would stand still behind the pop-up that a new game may open.
-    tween::Kill(*SpriteWarning);
-    SpriteWarning->SetAlpha(0);
-    IsFinish = false;
+    CutWarning();
+    IsFinish = isDanger = false;
 
     // The pool also knows the cubes that are being merged or removed. Their tweens end as they go back.
     for (Object* kind : {BlockTemplate, ComboEffect, MergeEffect, LandingEffect, CannonBallExplose}) {

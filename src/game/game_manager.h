@@ -182,7 +182,9 @@ private:
     void TerminateWhere(const std::function<bool(const Block&)>& isDoomed);
 
     void TestDanger();
+    /// The first lets the overlay fade; the second puts it out at once.
     void StopWarning();
+    void CutWarning();
     void EndGame();
 
     bool CheckSaveGame() const { return currentGameData.has_value(); }

@@ -40,10 +40,14 @@ void GameManager::TestDanger() {
     if (!std::exchange(isDanger, true)) PlaySequenceWarning();
 }
 
-void GameManager::PlaySequenceWarning() {
+void GameManager::CutWarning() {
     SequenceSprite.Kill();
     tween::Kill(*SpriteWarning);
     SpriteWarning->SetAlpha(0);
+}
+
+void GameManager::PlaySequenceWarning() {
+    CutWarning();
     const tween::Sequence warning = tween::Sequence(this).Pause(kSecondsBeforeFlashing);
     for (const Flash& flash : kFlashes) {
         warning.Call([] { AudioSystem::playEffect("eff_common_btn_01", 1); })

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/math.h"
 #include "engine/host/headless_host.h"
 
 namespace drive {

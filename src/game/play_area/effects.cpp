@@ -23,7 +23,7 @@ Burst Ring(float size, float endScale, float life, float lighten) {
             .life = {life},
             .size = {size},
             .endScale = endScale,
-            .fadeFrom = 0.3f};
+            .fadeFrom = 0};
 }
 
 Burst Flash(float size) {
@@ -71,7 +71,7 @@ void Merge(Object& object) {
                            .lighten = {0.5f, 1},
                            .delay = {0.02f, 0.08f},
                            .life = {0.4f, 0.6f},
-                           .speed = {4, 7},
+                           .speed = {7, 10},
                            .drag = 5,
                            .gravity = 3,
                            .spin = {90, 240},

@@ -9,8 +9,9 @@ namespace play_area {
 
 constexpr float kHalfWidth = 2.52f;
 constexpr float kCubeSide = 0.96f;
-/// How far beyond its sides a cube feels its neighbours.
-constexpr float kTriggerReach = 0.03f;
+/// How far beyond its sides a cube feels its neighbours. Five cubes spread evenly over the well look as if
+/// they touch, so this spans the gaps between them.
+constexpr float kTriggerReach = 0.05f;
 /// The plane of the cubes' faces.
 constexpr float kFront = -kCubeSide / 2;
 constexpr Vec3 kDropPoint{0, 8.5f, 0};

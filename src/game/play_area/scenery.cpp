@@ -98,7 +98,7 @@ Look& AddLook(Object& parent, Layer layer, Vec3 position, Args... arguments) {
 void AddWell(Object& parent) {
     AddLook<Back>(parent, kBack, {0, 0, kFront});
     AddLook<render::Model>(parent, kPlinth, {0, -kPlinthSize.y / 2, 0}, kPlinthSize, 0.09f,
-                           palette::Plinth.Darker(0.12f))
+                           palette::Plinth.MixedWith(palette::Slate, 0.6f))
         .shadow = 0.22f;
     for (const float side : {-1.f, 1.f}) {
         const Vec3 centre(side * (kHalfWidth + kWallSize.x / 2), kWallSize.y / 2, 0);

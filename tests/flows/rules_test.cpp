@@ -98,12 +98,15 @@ TEST_F(Rules, RandomPlayStaysSoundAndRepeatsWithItsSeed) {
                 EXPECT_TRUE(std::abs(at.x) < 2.06f && at.y > 0.46f) << "left the well at drop " << drop;
                 for (const Block* other : Game().Blocks()) {
                     if (other == block) continue;
-                    EXPECT_GT(glm::distance(at, other->GetObject().WorldPosition()), other->Index() == block->Index() ? 0.98f : 0.94f) << drop;
+                    EXPECT_GT(glm::distance(at, other->GetObject().WorldPosition()),
+                              other->Index() == block->Index() ? 0.98f : 0.94f)
+                        << drop;
                 }
             }
         }
         Wait(3);
-        for (const Block* block : Game().Blocks()) EXPECT_TRUE(block->GetObject().Get<physics::Body>()->IsStill());
+        for (const Block* block : Game().Blocks())
+            EXPECT_TRUE(block->GetObject().Get<physics::Body>()->IsStill());
         return State()["cubes"];
     };
     const Json first = play();
@@ -126,7 +129,10 @@ TEST_F(Rules, AGameClosedDuringAMergeFinishesItAtTheNextStart) {
 TEST_F(Rules, NothingPendingReachesTheNextGame) {
     const std::function<void()> nextGames[] = {
         [&] { Play<GameActiveData_DailyChallenge>(kMonday); },
-        [&] { Game().Restart(); ClosePopups(); },
+        [&] {
+            Game().Restart();
+            ClosePopups();
+        },
     };
     for (const auto& beginNext : nextGames) {
         Begin(Saved({{0, 0, 11}, {2, 0, 1}, {-2, 0, 1}}, 11));
@@ -184,9 +190,10 @@ TEST_F(Rules, ARestoredRecordMovesTheRangeAndClearsWhatIsBelowIt) {
 
 TEST_F(Rules, AnImpossibleSaveStartsANewGame) {
     StartAtHome();
-    for (const std::string& saved : {Saved({{0, 0, -1}}), Saved({{0, 0, 1001}}), Saved({{40, 0, 1}}), Saved({}, -2),
-             Saved(std::vector<Cube>(500, {0, 0, 1})), std::string(R"({"score":5,"blocks":[{"posY":1e300}]})"),
-             std::string(R"({"score":1e999})"), std::string("[1]"), std::string("{")}) {
+    for (const std::string& saved :
+         {Saved({{0, 0, -1}}), Saved({{0, 0, 1001}}), Saved({{40, 0, 1}}), Saved({}, -2),
+          Saved(std::vector<Cube>(500, {0, 0, 1})), std::string(R"({"score":5,"blocks":[{"posY":1e300}]})"),
+          std::string(R"({"score":1e999})"), std::string("[1]"), std::string("{")}) {
         GameData::SaveGame(saved);
         Play<GameActiveData_Normal>();
         EXPECT_EQ(Game().Score(), 0) << saved.substr(0, 200);
@@ -232,7 +239,8 @@ TEST_F(Rules, StampsCountHoursAndCalendarDays) {
     SetNow(2024, 12, 30, 23);
     Start({{"word", "soon"}, {"far", "9223372036854775807"}});
     for (const char* absent : {"word", "far", "missing"}) {
-        EXPECT_TRUE(MeetConditionToExecuteNextEvent(absent, 6) && MeetConditionToExecuteNextEvent(absent)) << absent;
+        EXPECT_TRUE(MeetConditionToExecuteNextEvent(absent, 6) && MeetConditionToExecuteNextEvent(absent))
+            << absent;
     }
     OnEventExecute("stamp");
     // Whether six hours have passed, whether it is a later day, and whether a day was skipped.

@@ -1,4 +1,5 @@
 // Measures the game's balance: bots play 40 seeds each. Exits with 1 when a figure is out of its range.
+// With a figure's name as its argument, it measures that one alone.
 
 #include <algorithm>
 #include <cstdio>
@@ -37,7 +38,8 @@ std::vector<Outcome> PlayAll(Style style, bool daily) {
         Outcome& outcome = outcomes.emplace_back();
         for (; !outcome.won && !game.IsFinish && outcome.drops < kMostDrops; ++outcome.drops) {
             player.TakeTurn(style);
-            outcome.won = daily ? game.Score() >= DailyChallengeData::GoalOf(hardestDay) : game.HighestIndex() >= kIndexOf2048;
+            outcome.won = daily ? game.Score() >= DailyChallengeData::GoalOf(hardestDay)
+                                : game.HighestIndex() >= kIndexOf2048;
         }
     }
     return outcomes;
@@ -48,23 +50,39 @@ double MedianDrops(std::vector<Outcome> outcomes) {
     return (outcomes[(kSeeds - 1) / 2].drops + outcomes[kSeeds / 2].drops) / 2.0;
 }
 
-double PercentWon(const std::vector<Outcome>& outcomes) {
+double PercentWon(std::vector<Outcome> outcomes) {
     return 100.0 * static_cast<double>(std::ranges::count_if(outcomes, &Outcome::won)) / kSeeds;
 }
 
-bool Report(std::string_view what, double figure, double least, double most) {
-    const bool holds = figure >= least && figure <= most;
-    fmt::print("{:<44}{:>6}   wanted {} to {}{}\n", what, figure, least, most, holds ? "" : "   OUT OF RANGE");
-    std::fflush(stdout);
-    return holds;
-}
+struct Figure {
+    std::string_view name;
+    std::string_view meaning;
+    Style style;
+    bool daily;
+    double (*measure)(std::vector<Outcome>);
+    double least;
+    double most;
+};
+
+constexpr Figure kFigures[] = {
+    {"endless-random", "median drops until the game is lost", Style::Random, false, MedianDrops, 60, 150},
+    {"endless-aiming", "% of games that make 2048", Style::Aiming, false, PercentWon, 80, 100},
+    {"daily-random", "% of games that reach 5000", Style::Random, true, PercentWon, 0, 9},
+    {"daily-aiming", "% of games that reach 5000", Style::Aiming, true, PercentWon, 50, 90},
+};
 
 }  // namespace
 
-int main() {
-    bool holds = Report("endless, random drops: median drops", MedianDrops(PlayAll(Style::Random, false)), 60, 150);
-    holds &= Report("endless, aiming: % that make 2048", PercentWon(PlayAll(Style::Aiming, false)), 80, 100);
-    holds &= Report("daily, random drops: % that reach 5000", PercentWon(PlayAll(Style::Random, true)), 0, 9);
-    holds &= Report("daily, aiming: % that reach 5000", PercentWon(PlayAll(Style::Aiming, true)), 50, 90);
-    return holds ? 0 : 1;
+int main(int argc, char** argv) {
+    bool allHold = true;
+    for (const auto& [name, meaning, style, daily, measure, least, most] : kFigures) {
+        if (argc > 1 && name != argv[1]) continue;
+        const double figure = measure(PlayAll(style, daily));
+        const bool holds = figure >= least && figure <= most;
+        fmt::print("{:<16}{:>5} {} (wanted: {} to {}){}\n", name, figure, meaning, least, most,
+                   holds ? "" : " OUT OF RANGE");
+        std::fflush(stdout);
+        allHold &= holds;
+    }
+    return allHold ? 0 : 1;
 }

@@ -18,10 +18,34 @@ constexpr std::array kLanes{-2.f, 2.f, -1.f, 1.f, 0.f};
 physics::Hit FirstMet(float x) {
     physics::Hit first{.distance = INFINITY};
     for (const float across : {0.f, -0.47f, 0.47f}) {
-        const auto hit = physics::CastRay(play_area::kDropPoint + Vec3(x + across, 0, 0), {0, -1, 0}, first.distance - 0.1f);
+        const auto hit = physics::CastRay(play_area::kDropPoint + Vec3(x + across, 0, 0), {0, -1, 0},
+                                          first.distance - 0.1f);
         if (hit) first = *hit;
     }
     return first;
+}
+
+/// How good it looks to drop a cube of that index at x. The weights are a careful player's, in cube heights.
+float Worth(float x, int index) {
+    const physics::Hit met = FirstMet(x);
+    const Vec3 place(x, met.point.y + play_area::kCubeSide / 2, 0);
+    const float lowness = -place.y - 3 * std::max(place.y - 5.5f, 0.f);
+
+    const Block* under = met.collider ? met.collider->GetObject().Get<Block>() : nullptr;
+    if (under && under->Index() == index) return lowness + 12;
+    for (const physics::Collider* beside : physics::OverlapBox(place, {0.52f, 0.3f, 1})) {
+        const Block* block = beside->GetObject().Get<Block>();
+        if (block && block->Index() == index) return lowness + 10;
+    }
+    if (!under) return lowness + 2;
+    // A cube on a slightly higher number can grow into it; one on a lower number buries that.
+    const auto step = static_cast<float>(under->Index() - index);
+    return lowness + (step > 0 ? std::max(4 - 0.8f * step, 1.f) : -2);
+}
+
+float Aim() {
+    const int index = GameManager::I().WaitingBlock()->Index();
+    return std::ranges::max(kLanes, {}, [&](float x) { return Worth(x, index); });
 }
 
 }  // namespace
@@ -44,17 +68,6 @@ void Player::TakeTurn(Style style) {
         ClosePopups();
         GetHost().RunFrame();
     }
-}
-
-float Player::Aim() const {
-    const GameManager& game = GameManager::I();
-    for (const Block* block : game.Blocks()) {
-        if (block->Index() != game.WaitingBlock()->Index()) continue;
-        const float x = std::clamp(block->GetObject().WorldPosition().x, -GameManager::kAimReach, GameManager::kAimReach);
-        const physics::Collider* met = FirstMet(x).collider;
-        if (met && &met->GetObject() == &block->GetObject()) return x;
-    }
-    return std::ranges::max(kLanes, {}, [](float x) { return std::round(FirstMet(x).distance * 4); });
 }
 
 void Player::ClosePopups() {

@@ -16,7 +16,7 @@ class Player {
 public:
     enum class Style {
         Random,
-        /// At an equal cube that lies open; failing that, into the lowest lane.
+        /// Onto or beside an equal cube; failing that, low down and onto a higher number.
         Aiming,
     };
 
@@ -28,7 +28,6 @@ public:
     HeadlessHost& GetHost() { return _driver.GetHost(); }
 
 private:
-    float Aim() const;
     void ClosePopups();
 
     drive::Driver _driver;

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kGameScene = 1;
 constexpr double kSecondsPerTurn = 1;
+/// No finger is exact: a drop misses its mark by up to this much, about 8 canvas units of a drag.
+constexpr float kSlip = 0.1f;
 constexpr std::array kLanes{-2.f, 2.f, -1.f, 1.f, 0.f};
 
 /// What a cube dropped at x would meet first. There is always the floor.
@@ -61,7 +63,9 @@ Player::Player(const std::filesystem::path& dataDir, std::uint32_t seed, std::un
 void Player::TakeTurn(Style style) {
     GameManager& game = GameManager::I();
     const float reach = GameManager::kAimReach;
-    const float x = style == Style::Random ? _chance.Between(-reach, reach) : Aim();
+    const float x = style == Style::Random
+                        ? _chance.Between(-reach, reach)
+                        : std::clamp(Aim() + _chance.Between(-kSlip, kSlip), -reach, reach);
     game.WaitingBlock()->GetObject().SetWorldPosition(game.InitPos + Vec3(x, 0, 0));
     game.Shoot();
     for (int frame = 0; !game.IsFinish && frame < kSecondsPerTurn * Time::kFramesPerSecond; ++frame) {

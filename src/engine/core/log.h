@@ -28,6 +28,11 @@ void Error(fmt::format_string<Args...> format, Args&&... arguments) {
     Write(Level::Error, fmt::format(format, std::forward<Args>(arguments)...));
 }
 
+/// A flag as log lines spell it.
+constexpr std::string_view TrueOrFalse(bool flag) {
+    return flag ? "True" : "False";
+}
+
 /// Also writes to this file, which is bounded: when it is full it replaces its one predecessor.
 void ToFile(const std::filesystem::path& file);
 

@@ -1,0 +1,29 @@
+#include "ads/remove_ad_button_controller.h"
+
+#include <algorithm>
+
+#include "ads/ads_manager.h"
+#include "engine/core/object.h"
+
+void RemoveAdButtonController::OnOpenSpecialOffer() {
+    Offer({removeSpecialState});
+    ShowSpecial(specialSpecialState);
+}
+
+void RemoveAdButtonController::OnOpenShop() {
+    Offer({removeShop, removeShopSpecial});
+    ShowSpecial(specialShop);
+}
+
+void RemoveAdButtonController::Offer(std::initializer_list<const Object*> offered) {
+    const bool removed = AdsManager::I().IsAdsRemoved();
+    for (Object* button : {removeHome, removeShop, removeShopSpecial, removeSpecialState, removeGame, removeStartFrom}) {
+        if (button) button->SetActive(!removed && std::ranges::count(offered, button) > 0);
+    }
+}
+
+void RemoveAdButtonController::ShowSpecial(const Object* shown) {
+    for (Object* button : {specialShop, specialSpecialState}) {
+        if (button) button->SetActive(button == shown);
+    }
+}

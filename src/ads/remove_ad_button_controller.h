@@ -1,0 +1,29 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "framework/singleton.h"
+
+/// Shows only the remove-ads buttons of the screen in front, and none once ads are removed.
+class RemoveAdButtonController final : public Kestrum::SingletonMono<RemoveAdButtonController> {
+public:
+    /// Each screen's layout hands in its own.
+    Object* removeHome = nullptr;
+    Object* removeShop = nullptr;
+    Object* removeShopSpecial = nullptr;
+    Object* removeSpecialState = nullptr;
+    Object* removeGame = nullptr;
+    Object* removeStartFrom = nullptr;
+    Object* specialShop = nullptr;
+    Object* specialSpecialState = nullptr;
+
+    void EnterHome() { Offer({removeHome}); }
+    void OnEnterStarFrom() { Offer({removeStartFrom}); }
+    void EnterGame() { Offer({removeGame}); }
+    void OnOpenSpecialOffer();
+    void OnOpenShop();
+
+private:
+    void Offer(std::initializer_list<const Object*> offered);
+    void ShowSpecial(const Object* shown);
+};

@@ -1,0 +1,20 @@
+#include "ads/splash_ad_callback.h"
+
+#include "ads/ads_manager.h"
+#include "ads/game_event_log.h"
+#include "engine/core/log.h"
+#include "game/data/game_data.h"
+
+void SplashAdCallback::DidEnterForeground() {
+    AdsManager& ads = AdsManager::I();
+    if (!*GameEventLog::sessionFlag || ads.IsAdsRemoved() || ads.IsRewardShowing()) {
+        *GameEventLog::sessionFlag = true;
+        return;
+    }
+    GameData::IncreaseSession();
+    ads.ShowInterstitial([](bool) { Log::Warning("splash ad"); }, "SplashAd");
+}
+
+void SplashAdCallback::OnAppPause(bool paused) {
+    if (!paused) DidEnterForeground();
+}

@@ -1,0 +1,135 @@
+#include "ads/ad_placements.h"
+#include "ads/remove_ad_button_controller.h"
+#include "framework/ui/coin_holder.h"
+#include "framework/ui/wiring.h"
+#include "game/game_manager.h"
+#include "game/hud/state_game.h"
+
+namespace {
+
+/// The two strips beside the well. Their contents hang from the well's top edge.
+constexpr float kSideX = 308;
+constexpr Vec2 kSideSize{96, 850};
+
+/// One half of the booster row, which narrows while the piggy bank's offer shows.
+Object& AddBoosterSlot(Object& row, bool right) {
+    Object& slot = kit::Node(row, kit::Fill({8, 0}));
+    slot.SetAnchors({right ? 0.5f : 0, 0}, {right ? 1 : 0.5f, 1});
+    return slot;
+}
+
+/// A lock, and the cube that opens it.
+ui::Button& AddLockedBooster(Object& parent, std::string_view unlockedBy) {
+    ui::Button& button = kit::Button(parent, kit::Fill(), palette::Slate.Darker(0.3f));
+    kit::IconText(button.GetObject(), kit::Fill({8, 6}, {0, 3}), "icons/lock", unlockedBy, type::Caption, palette::Lilac);
+    return button;
+}
+
+Object& AddPlusBadge(Object& parent) {
+    Object& disc = *kit::Badge(parent, {}, palette::Green).GetObject().Parent();
+    kit::Art(disc, kit::Fill({11, 11}), "icons/plus");
+    return disc;
+}
+
+}  // namespace
+
+void StateGame::Layout() {
+    auto& playArea = kit::Node(GetObject()).Add<ui::TouchArea>();
+    playArea.GetObject().SetName("OnTouchDown");
+    playArea.Pressed.Add(this, [] { GameManager::I().OnTouchDown(); });
+    playArea.Dragged.Add(this, [] { GameManager::I().OnTouchMove(); });
+    playArea.Released.Add(this, [] { GameManager::I().OnTouchUp(); });
+
+    Object& safeArea = LaySafeArea();
+    LayTopBar(safeArea);
+    LayLeftSide(kit::Node(GetObject(), {At::Centre, {-kSideX, 0}, kSideSize}));
+    LayPreview(kit::Node(GetObject(), {At::Centre, {kSideX, 0}, kSideSize}));
+    LayBoosters();
+    LayDailyGoal(safeArea);
+}
+
+void StateGame::LayTopBar(Object& safeArea) {
+    WIRE(kit::IconButton(safeArea, {At::TopLeft, {66, -66}, {88, 92}}, "icons/pause"), OnPauseClicked);
+    REFER(Score, kit::Title(safeArea, {At::Top, {-56, -64}, {340, 84}}, "0", 68));
+    REFER(Best, kit::IconText(safeArea, {At::Top, {-56, -132}, {340, 44}}, "crown", "0", type::Body, palette::Gold));
+    _coins = &LayCoins(safeArea, [this](ui::Button& plus) { WIRE(plus, OnShopClicked); });
+}
+
+void StateGame::LayDailyGoal(Object& safeArea) {
+    REFER(NextObstacleGo, kit::Plate(safeArea, {At::TopRight, {-130, -138}, {232, 44}}, palette::Well, render::Shape::kRound).GetObject());
+    REFER(NextObstacleText, kit::IconText(*NextObstacleGo, kit::Fill({12, 0}), "obstacle", {}, type::Caption, palette::White));
+
+    // The goal appears large over the well, then flies to its place under the score.
+    REFER(DailyChallengeGoalGo, kit::Node(safeArea));
+    REFER(DailyChallengeGoal1Tf, kit::Node(*DailyChallengeGoalGo, {At::Centre, {0, 90}}));
+    REFER(DailyChallengeGoal2Tf, kit::Node(*DailyChallengeGoalGo, {At::Top, {-56, -134}}));
+    DailyChallengeGoal2Tf->SetScale(0.6f);
+    REFER(DailyChallengeGoalText, kit::Title(*DailyChallengeGoalGo, {At::Centre, {0, 0}, {460, 70}}, {}, 48, palette::Gold));
+    NextObstacleGo->SetActive(false);
+    DailyChallengeGoalGo->SetActive(false);
+}
+
+void StateGame::LayLeftSide(Object& side) {
+    WIRE(kit::IconButton(side, {At::Top, {0, -50}, {84, 88}}, "ranks"), OnLeaderboardClicked);
+
+    ui::Button& noAds = kit::ArtButton(side, {At::Top, {0, -400}, {86, 116}}, "no_ads", "No ads");
+    WIRE_PURCHASE(noAds, "removeAds", OnClicked, OnBoughtRemoveAd);
+    RemoveAdButtonController::I().removeGame = &noAds.GetObject();
+}
+
+void StateGame::LayPreview(Object& side) {
+    REFER(PreviewGo, kit::Node(side));
+    kit::Text(*PreviewGo, {At::Top, {0, -14}, {96, 28}}, "NEXT", 22, palette::Lilac);
+
+    const kit::Spot cube{At::Top, {0, -72}, {76, 80}};
+    REFER(PreviewBlockActive, kit::Node(*PreviewGo, cube));
+    REFER(PreviewBackground, kit::Card(*PreviewBlockActive, kit::Fill(), palette::Slate, 16));
+    REFER(PreviewNumber, kit::Title(*PreviewBlockActive, kit::Fill({6, 6}, {0, 2}), {}, 36));
+    REFER(PreviewBlockDisative, kit::Card(*PreviewGo, cube, palette::Slate, 16).GetObject());
+    kit::Art(*PreviewBlockDisative, kit::Fill({18, 18}, {0, 2}), "icons/question", palette::Lilac);
+    PreviewBlockActive->SetActive(false);
+
+    const auto addOffer = [this](float y, Color color, std::string_view icon, std::string_view text) -> ui::Button& {
+        ui::Button& button = kit::Button(*ShowPreviewBlockButtonParent, {At::Top, {0, y}, {80, 88}}, color);
+        kit::Art(button.GetObject(), {At::Top, {0, -27}, {36, 36}}, icon);
+        kit::Text(button.GetObject(), {At::Bottom, {0, 26}, {72, 28}}, text, 22, palette::White);
+        return button;
+    };
+    REFER(ShowPreviewBlockButtonParent, kit::Node(*PreviewGo));
+    WIRE(addOffer(-172, palette::Green, "coin", std::to_string(kPreviewPrice)), OnCoinShowNextBlockClicked);
+    WIRE(NeedsVideo(addOffer(-272, palette::Blue, "icons/video", "Free")), OnVideoShowNextBlockClicked);
+}
+
+void StateGame::LayBoosters() {
+    REFER(BoosterParent, kit::Node(GetObject()));
+    BoosterParent->SetPivot(At::Right);
+    BoosterParent->Place(At::Centre, {0, -532}, {400, 76});
+
+    Object& left = AddBoosterSlot(*BoosterParent, false);
+    REFER(BoosterHammerDisactive, kit::Node(left));
+    WIRE(AddLockedBooster(*BoosterHammerDisactive, "2048"), OnButtonHammerClicked);
+    REFER(BoosterHammerActive, kit::Node(left));
+    Object& hammer = WIRE(kit::Button(*BoosterHammerActive, kit::Fill(), palette::Slate), OnButtonHammerClicked).GetObject();
+    kit::Art(hammer, {At::Centre, {0, 3}, {60, 60}}, "hammer");
+    REFER(HammerQuanlity, kit::Badge(hammer, {}));
+    REFER(HammerAvailablePart, *HammerQuanlity->GetObject().Parent());
+    REFER(HammerNOTAvailablePart, AddPlusBadge(hammer));
+
+    Object& right = AddBoosterSlot(*BoosterParent, true);
+    REFER(BoosterHammerColorDisactive, kit::Node(right));
+    WIRE(AddLockedBooster(*BoosterHammerColorDisactive, "1024"), OnBoosterColorClicked);
+    // While there is nothing to strike, the button hides and leaves its empty socket.
+    REFER(BoosterHammerColorActive, kit::Plate(right, kit::Fill({2, 2}), palette::Well.WithAlpha(0.6f), 22).GetObject());
+    kit::Art(*BoosterHammerColorActive, {At::Centre, {0, 0}, {54, 54}}, "hammer_color", palette::White.WithAlpha(0.3f));
+    REFER(HammerColor, WIRE(kit::Button(*BoosterHammerColorActive, kit::Fill({-2, -2}), palette::Slate), OnBoosterColorClicked));
+    Object& colorHammer = HammerColor->GetObject();
+    kit::Art(colorHammer, {{0.3f, 0.5f}, {0, 3}, {56, 56}}, "hammer_color");
+    REFER(HammerColorBlockBackground, kit::Card(colorHammer, {{0.7f, 0.5f}, {0, 2}, {44, 46}}, palette::Rose, 10));
+    REFER(HammerColorBlockText, kit::Text(HammerColorBlockBackground->GetObject(), kit::Fill({3, 3}, {0, 1}), {}, type::Caption, palette::White));
+    REFER(BoosterColorQuanlity, kit::Badge(colorHammer, {}));
+    REFER(HammerColorAvailablePart, *BoosterColorQuanlity->GetObject().Parent());
+    REFER(HammerColorNOTAvailablePart, AddPlusBadge(colorHammer));
+
+    BoosterHammerActive->SetActive(false);
+    BoosterHammerColorActive->SetActive(false);
+}

@@ -1,0 +1,42 @@
+#include <fmt/format.h>
+
+#include "ads/ad_placements.h"
+#include "framework/ui/coin_holder.h"
+#include "framework/ui/glow.h"
+#include "framework/ui/wiring.h"
+#include "game/popups/claim_screens.h"
+#include "game/popups/score_plate.h"
+
+ClaimScreen::Buttons ClaimScreen::LayClaim(std::string_view title, float height, int prize, int times) {
+    Object& panel = LayDialog(title, height, palette::Gold);
+    REFER(Confetti, kit::Art(panel, {At::Top, {0, 70}, {700, 420}}, "confetti_burst").GetObject());
+    Confetti->SetSiblingIndex(0);
+    REFER(CoinHolder, LayCoins(LaySafeArea()));
+
+    kit::IconText(panel, {At::Bottom, {0, 322}, {480, 70}}, "coin", fmt::format("+{}", prize), type::Title);
+    return {AddVideoButton(panel, {At::Bottom, {0, 208}, {420, 118}}, fmt::format("Claim x{}", times)),
+            kit::TextButton(panel, {At::Bottom, {0, 84}, {300, 88}}, "Claim")};
+}
+
+void StateComplete::Layout() {
+    const Buttons buttons = LayClaim("Goal reached!", 810, kPrize, kVideoTimes);
+    REFER(Video, WIRE(buttons.video, OnClaimVideoClicked));
+    WIRE(buttons.plain, OnClaimClicked);
+
+    AddRays(*moveablePanel, {At::Top, {0, -226}, {330, 330}});
+    Object& calendar = kit::Art(*moveablePanel, {At::Top, {0, -222}, {220, 220}}, "calendar").GetObject();
+    kit::Art(calendar, {At::Centre, {0, -26}, {108, 108}}, "tick_badge");
+    kit::Text(*moveablePanel, {At::Top, {0, -404}, {520, 44}}, "You beat the daily challenge!");
+}
+
+void StateEndWithHighScore::Layout() {
+    const Buttons buttons = LayClaim("New record!", 900, PRIZE, MULTIPLE_TIMES);
+    REFER(VideoTriple, WIRE(buttons.video, OnClaimTripleClicked));
+    WIRE(buttons.plain, OnClaimClicked);
+
+    const kit::Spot crown{At::Top, {0, -186}, {200, 200}};
+    AddRays(*moveablePanel, {crown.anchor, crown.position, {260, 260}});
+    kit::Art(*moveablePanel, crown, "crown");
+    REFER(CrownAddictive, kit::Art(*moveablePanel, crown, "effects/glow"));
+    REFER(Score, ScorePlate(*moveablePanel, 310).score);
+}

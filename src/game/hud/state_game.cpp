@@ -5,11 +5,13 @@
 #include "ads/remove_ad_button_controller.h"
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
+#include "framework/audio/audio_system.h"
 #include "framework/extension_methods.h"
 #include "framework/ui/coin_holder.h"
 #include "framework/ui/restore_panel.h"
 #include "framework/ui/state_manager.h"
 #include "game/block_index_controller.h"
+#include "game/boosters/aiming_screens.h"
 #include "game/data/game_data.h"
 #include "game/game_manager.h"
 #include "game/popups/score_count.h"
@@ -38,13 +40,14 @@ void UnlockPreview() {
 
 }  // namespace
 
-void StateGame::OnEnter(bool) {
+void StateGame::UpdateCounts() {
     UpdateCoinQuanlityText();
     UpdateBoosterColorQuanlity();
     UpdateBoosterHammerQuanlity();
 }
 
 void StateGame::OnStartNewGame() {
+    HidePiggyFreeCoin(false);
     UpdateScoreText();
     Best->SetText(ExtensionMethods::ConvertToSmallText(GameData::GetHighestScore(), kScoreDigits));
     for (Object* part : {PreviewGo, NextObstacleGo, &Best->GetObject(), DailyChallengeGoalGo}) part->SetActive(false);
@@ -108,6 +111,19 @@ void StateGame::DecreaseGem(int volume) {
     Run(DebitCoins(volume));
 }
 
+Routine StateGame::CreditCoins(int volume) {
+    co_await GameSeconds(0.1);
+    AudioSystem::playEffect("coin_get", 1);
+    _coins->FlyCoins(CoinHolder::CoinsFor(volume), GetObject(), Clock::Game);
+    co_await GameSeconds(0.7);
+    _coins->Count(volume, Clock::Game);
+}
+
+Routine StateGame::DebitCoins(int volume) {
+    co_await RealSeconds(0.1);
+    _coins->Count(volume, Clock::Game);
+}
+
 void StateGame::OnPauseClicked() {
     AfterInterstitial(MayInterruptPlayer(), "Pause", WhileInFront(*this, [] { StateManager::I().LoadPopup("Pause", true); }));
 }
@@ -129,13 +145,7 @@ void StateGame::OnButtonHammerClicked() {
 void StateGame::OnBoosterColorClicked() {
     if (!BoosterHammerColorActive->IsActive()) return Log::Warning("hammer color clicked");
     if (GameData::BoosterColorQuanlity() <= 0) return StateManager::I().LoadPopup("ShopHammerColor", true);
-
-    const int index = GameManager::I().GetLowestIndex();
-    if (!IsColorHammerTarget(index)) {
-        UpdateButtonBooster(index);
-        return Log::Warning("Some thing wrong with booster hammer color");
-    }
-    StateManager::I().LoadPopup("BoosterHammerColor", true);
+    if (!StateBoosterHammerColor::OpenForLowest()) Log::Warning("Some thing wrong with booster hammer color");
 }
 
 void StateGame::OnCoinShowNextBlockClicked() {

@@ -3,13 +3,15 @@
 #include "framework/ui/store_screen.h"
 
 class CoinHolder;
+class PiggyBankButton;
 
 /// The display around the play area. It is the base state, and stays up under every pop-up.
 class StateGame final : public StoreScreen {
 public:
     static constexpr int kPreviewPrice = 100;
+    static constexpr float PiggyBankDiamondDuration = 30;
 
-    void OnEnter(bool isAnim) override;
+    void OnEnter(bool) override { UpdateCounts(); }
     void OnExit(bool) override {}
 
     /// Resets the display for a new or a restored game.
@@ -22,12 +24,17 @@ public:
     void UpdateBoosterHammerQuanlity();
     void UpdateBoosterColorQuanlity();
     void UpdateCoinQuanlityText();
+    /// All three of the above.
+    void UpdateCounts();
     /// Shows the next cube, or the buttons that unlock it.
     void UpdatePreviewBlock(int index);
 
     /// Both store the new balance at once, then show the change on game time. A debit is negative.
     void IncreaseGem(int volume);
     void DecreaseGem(int volume);
+
+    /// Sends a coin flying to the piggy bank, where it starts the offer.
+    void AddCoinToPiggyBankAnimation();
 
     /// Whether the colour hammer may remove the cubes of this index: one of the three smallest being dealt.
     static bool IsColorHammerTarget(int index);
@@ -40,14 +47,21 @@ public:
     Object* DailyChallengeGoal1Tf = nullptr;
     Object* DailyChallengeGoal2Tf = nullptr;
     render::Label* DailyChallengeGoalText = nullptr;
+    /// Takes touches exactly while the piggy offer shows.
+    ui::Group* CgPiggyBankVideo = nullptr;
 
 private:
+    static constexpr Vec2 kBoosterRow{400, 76};
+
     void Layout() override;
     void LayTopBar(Object& safeArea);
     void LayDailyGoal(Object& safeArea);
     void LayLeftSide(Object& side);
     void LayPreview(Object& side);
     void LayBoosters();
+    void LayPiggyOffer();
+    void OnStart() override;
+    void OnFrame() override;
 
     void OnPauseClicked();
     void OnShopClicked();
@@ -56,7 +70,18 @@ private:
     void OnBoosterColorClicked();
     void OnCoinShowNextBlockClicked();
     void OnVideoShowNextBlockClicked();
+    void OnPiggyBankClicked();
+    void OnPiggyBankFreeCoinClicked();
     void OnBoughtRemoveAd();
+
+    void ShowPiggyBankFreeCoin();
+    void OnCollectDiamond();
+    void ShowPiggyClock();
+    /// Ends the offer. With animation, its prize goes into the bank.
+    void HidePiggyFreeCoin(bool isAnim);
+    void AddDiamondToPiggyBank();
+    void LandDiamond(Object& diamond, Vec3 target, bool bankWasFull, float bounceDelay);
+    static std::vector<Vec3> WayPoints(Vec3 pos1, Vec3 pos2);
 
     Routine CreditCoins(int volume);
     Routine DebitCoins(int volume);
@@ -86,5 +111,19 @@ private:
     Object* HammerColorAvailablePart = nullptr;
     Object* HammerColorNOTAvailablePart = nullptr;
 
+    ::PiggyBankButton* PiggyBankButton = nullptr;
+    Object* RectPiggyBank = nullptr;
+    Object* RectPiggyBankTarget = nullptr;
+    Object* PiggyBankCoinTarget = nullptr;
+    Object* RtPiggyBankVideo = nullptr;
+    render::Label* PiggyBankPrizeText = nullptr;
+    render::Label* PiggyBankCountDownText = nullptr;
+    ui::Button* PiggyBankFreeVideo = nullptr;
+    Object* _piggyCoinTemplate = nullptr;
+    Object* _diamondTemplate = nullptr;
+
     double currentDisplayScore = 0;
+    bool piggyBankStartCountDown = false;
+    float piggyBankTimer = 0;
+    int piggyBankPrize = 0;
 };

@@ -4,12 +4,20 @@
 #include "framework/ui/wiring.h"
 #include "game/game_manager.h"
 #include "game/hud/state_game.h"
+#include "game/piggy/piggy_bank_button.h"
 
 namespace {
 
 /// The two strips beside the well. Their contents hang from the well's top edge.
 constexpr float kSideX = 308;
 constexpr Vec2 kSideSize{96, 850};
+constexpr float kBoosterRowY = -532;
+
+Object& AddTemplate(Object& parent, std::string_view art, float size) {
+    Object& object = kit::Node(parent, {.size = Vec2(size)});
+    object.SetActive(false);
+    return object.Build([art](Object& copy) { copy.Add<render::Picture>(render::Sprite(art)); });
+}
 
 /// One half of the booster row, which narrows while the piggy bank's offer shows.
 Object& AddBoosterSlot(Object& row, bool right) {
@@ -45,6 +53,7 @@ void StateGame::Layout() {
     LayLeftSide(kit::Node(GetObject(), {At::Centre, {-kSideX, 0}, kSideSize}));
     LayPreview(kit::Node(GetObject(), {At::Centre, {kSideX, 0}, kSideSize}));
     LayBoosters();
+    LayPiggyOffer();
     LayDailyGoal(safeArea);
 }
 
@@ -71,6 +80,12 @@ void StateGame::LayDailyGoal(Object& safeArea) {
 
 void StateGame::LayLeftSide(Object& side) {
     WIRE(kit::IconButton(side, {At::Top, {0, -50}, {84, 88}}, "ranks"), OnLeaderboardClicked);
+
+    REFER(RectPiggyBank, kit::Node(side, {At::Top, {0, -236}, {92, 120}}));
+    REFER(PiggyBankCoinTarget, kit::Node(*RectPiggyBank));
+    REFER(PiggyBankButton, ::PiggyBankButton::Add(*PiggyBankCoinTarget, kit::Fill()));
+    WIRE(PiggyBankButton->Button(), OnPiggyBankClicked);
+    REFER(RectPiggyBankTarget, kit::Node(*RectPiggyBank, {At::Top, {0, -34}}));
 
     ui::Button& noAds = kit::ArtButton(side, {At::Top, {0, -400}, {86, 116}}, "no_ads", "No ads");
     WIRE_PURCHASE(noAds, "removeAds", OnClicked, OnBoughtRemoveAd);
@@ -102,8 +117,9 @@ void StateGame::LayPreview(Object& side) {
 
 void StateGame::LayBoosters() {
     REFER(BoosterParent, kit::Node(GetObject()));
-    BoosterParent->SetPivot(At::Right);
-    BoosterParent->Place(At::Centre, {0, -532}, {400, 76});
+    // A pivot beyond its right edge makes the row step aside for the offer as it narrows.
+    BoosterParent->SetPivot({1.45f, 0.5f});
+    BoosterParent->Place(At::Centre, {0, kBoosterRowY}, kBoosterRow);
 
     Object& left = AddBoosterSlot(*BoosterParent, false);
     REFER(BoosterHammerDisactive, kit::Node(left));
@@ -132,4 +148,22 @@ void StateGame::LayBoosters() {
 
     BoosterHammerActive->SetActive(false);
     BoosterHammerColorActive->SetActive(false);
+}
+
+void StateGame::LayPiggyOffer() {
+    constexpr Vec2 kSize{250, kBoosterRow.y};
+    REFER(RtPiggyBankVideo, kit::Node(kit::Node(GetObject(), {At::Centre, {-135, kBoosterRowY}, kSize}), {.size = kSize}));
+    CgPiggyBankVideo = &RtPiggyBankVideo->Add<ui::Group>();
+    CgPiggyBankVideo->opacity = 0;
+    CgPiggyBankVideo->takesTouches = false;
+    RtPiggyBankVideo->SetActive(false);
+
+    REFER(PiggyBankFreeVideo, WIRE(NeedsVideo(kit::Button(*RtPiggyBankVideo, kit::Fill(), palette::Blue)), OnPiggyBankFreeCoinClicked));
+    Object& button = PiggyBankFreeVideo->GetObject();
+    kit::Art(button, {At::Left, {44, 3}, {58, 58}}, "video_coin");
+    REFER(PiggyBankPrizeText, kit::Text(button, {At::Left, {116, 3}, {76, 50}}, {}, 36, palette::White));
+    REFER(PiggyBankCountDownText, kit::Pill(button, {At::Right, {-50, 3}, {82, 46}}, {}));
+
+    _piggyCoinTemplate = &AddTemplate(GetObject(), "piggy_coin", 150);
+    _diamondTemplate = &AddTemplate(GetObject(), "diamond", 44);
 }

@@ -13,7 +13,13 @@
 #include "game/data/game_data.h"
 #include "game/data/time_from_event_helper.h"
 #include "game/game_manager.h"
+#include "engine/ui/canvas.h"
+#include "framework/ui/clock_text.h"
+#include "game/piggy/piggy_bank_button.h"
+#include "screens/offers/special_offer_controller.h"
+#include "screens/offers/state_special_offer.h"
 #include "screens/pause/state_pause.h"
+#include "screens/shop/state_shop.h"
 
 namespace {
 
@@ -29,9 +35,49 @@ void Open(std::string_view popup) {
 
 void StateHome::OnEnter(bool isAnim) {
     RemoveAdButtonController::I().EnterHome();
+    UpdateSpecialOfferAvailability();
     UpdateDailyChallenge();
+    PiggyBankButton->UpdateProgress();
     GameState::OnEnter(isAnim);
-    if (!Prefs::Has(kFirstOpen)) TimeFromEventHelper::OnEventExecute(kFirstOpen);
+    if (Prefs::Has(kFirstOpen)) {
+        OpenAutomaticPopup();
+    } else {
+        TimeFromEventHelper::OnEventExecute(kFirstOpen);
+    }
+    ++count;
+}
+
+void StateHome::OpenAutomaticPopup() {
+    const bool offerIsDue = TimeFromEventHelper::MeetConditionToExecuteNextEvent(AutoShowSpecialOffer);
+    if (offerIsDue && ButtonSpecialOffer->IsLive()) {
+        *StateSpecialOffer::ShouldShowWithoutAnim = count == 0;
+        OnSpecialClicked();
+    } else if (offerIsDue && SpecialOfferCheaper->IsLive()) {
+        *StateSpecialOfferCheaper::ShouldShowWithoutAnim = count == 0;
+        OnCheaperSpecialOfferClicked();
+    }
+}
+
+void StateHome::OnFrame() {
+    if (!Canvas().IsLive() && !StateManager::I().StateShop->Canvas().IsLive()) return;
+    SpecialOfferController& offers = SpecialOfferController::I();
+    offers._Update();
+    if (offers.TimeToNextSpecialOffer() > TimeSpan::zero()) {
+        TimeLeft->SetText(ClockText(offers.TimeToNextSpecialOffer()));
+    } else {
+        ButtonSpecialOffer->GetObject().SetActive(false);
+    }
+}
+
+void StateHome::UpdateSpecialOfferAvailability() {
+    const SpecialOfferController& offers = SpecialOfferController::I();
+    SpecialOfferCheaper->GetObject().SetActive(offers.CanShowSpecialOfferCheaper());
+    ButtonSpecialOffer->GetObject().SetActive(offers.CanShowSpecial());
+    UpdatePrizeBoxSprite();
+}
+
+void StateHome::UpdatePrizeBoxSprite() {
+    PrizeBox->sprite = SpecialOfferController::I().ShouldShowRemoveAd() ? BluePrizeBox : RedPrizeBox;
 }
 
 void StateHome::UpdateDailyChallenge() {
@@ -64,6 +110,9 @@ void StateHome::OnLeaderboardClicked() {
 void StateHome::OnShopClicked() { Open("Shop"); }
 void StateHome::OnUserDetailClicked() { Open("UserDetail"); }
 void StateHome::OnSettingClicked() { Open("StateSetting"); }
+void StateHome::OnPiggyBankClick() { Open("PiggyBank"); }
+void StateHome::OnSpecialClicked() { Open("StateSpecialOffer"); }
+void StateHome::OnCheaperSpecialOfferClicked() { Open("StateSpecialOfferCheaper"); }
 void StateHome::OnBattlePassClicked() { Open("MergePass"); }
 void StateHome::OnTrophyClicked() { Open("Trophy"); }
 

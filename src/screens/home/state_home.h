@@ -3,15 +3,24 @@
 #include "framework/ui/store_screen.h"
 
 class CoinHolder;
+class PiggyBankButton;
 
 /// The main menu.
 class StateHome final : public StoreScreen {
 public:
+    /// The stamp that an offer's pop-up writes when it opens.
+    static constexpr std::string_view AutoShowSpecialOffer = "AutoShowSpecialOffer";
+
     void OnEnter(bool isAnim) override;
 
+    void UpdateSpecialOfferAvailability();
+    void UpdatePrizeBoxSprite();
     void UpdateDailyChallenge();
 
     ::CoinHolder* CoinHolder = nullptr;
+    ui::Button* ButtonSpecialOffer = nullptr;
+    /// The special offer's count-down.
+    render::Label* TimeLeft = nullptr;
 
 private:
     static constexpr int kFreeCoins = 100;
@@ -22,6 +31,9 @@ private:
     void LayDailyTile(Object& middle);
     void LayPassTile(Object& middle);
     void LayBottomBar(Object& page);
+    void OnFrame() override;
+
+    void OpenAutomaticPopup();
 
     void OnPlayClick();
     void OnFreeCoinClicked();
@@ -29,6 +41,9 @@ private:
     void OnShopClicked();
     void OnUserDetailClicked();
     void OnSettingClicked();
+    void OnPiggyBankClick();
+    void OnSpecialClicked();
+    void OnCheaperSpecialOfferClicked();
     void OnBattlePassClicked();
     void OnTrophyClicked();
     void OnDailyChallengeClicked();
@@ -36,7 +51,14 @@ private:
     void OnBoughtRemoveAd();
     void OnPurchaseFail(PurchaseFailure failOrder) override;
 
+    /// The number of entries since the scene was loaded.
+    int count = 0;
+    ::PiggyBankButton* PiggyBankButton = nullptr;
     render::Label* MergePassTimeLeft = nullptr;
+    ui::Button* SpecialOfferCheaper = nullptr;
+    render::Picture* PrizeBox = nullptr;
+    render::Sprite BluePrizeBox{"gift_blue"};
+    render::Sprite RedPrizeBox{"gift_red"};
     Object* DailyLockGo = nullptr;
     Object* DailyUnlockGo = nullptr;
     Object* DailyCompleteGo = nullptr;

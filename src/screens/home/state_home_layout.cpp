@@ -4,6 +4,7 @@
 #include "ads/remove_ad_button_controller.h"
 #include "framework/ui/coin_holder.h"
 #include "framework/ui/wiring.h"
+#include "game/piggy/piggy_bank_button.h"
 #include "screens/home/state_home.h"
 
 namespace {
@@ -50,6 +51,13 @@ void StateHome::LayTopBar(Object& page) {
 }
 
 void StateHome::LaySides(Object& middle) {
+    REFER(ButtonSpecialOffer, WIRE(kit::ArtButton(middle, SideSpot(-1, 0), "gift_red", "00:00:00"), OnSpecialClicked));
+    REFER(TimeLeft, kit::Caption(*ButtonSpecialOffer));
+    REFER(PrizeBox, *ButtonSpecialOffer->GetObject().FindAllBelow<render::Picture>().front());
+    REFER(SpecialOfferCheaper, WIRE(kit::ArtButton(middle, SideSpot(1, 0), "bundles/bundle_1", "Offer"), OnCheaperSpecialOfferClicked));
+
+    REFER(PiggyBankButton, ::PiggyBankButton::Add(middle, SideSpot(-1, 1)));
+    WIRE(PiggyBankButton->Button(), OnPiggyBankClick);
     WIRE(NeedsVideo(kit::ArtButton(middle, SideSpot(1, 1), "video_coin", fmt::format("+{}", kFreeCoins))), OnFreeCoinClicked);
 
     ui::Button& noAds = kit::ArtButton(middle, SideSpot(1, 2), "no_ads", "No ads");

@@ -1,0 +1,69 @@
+#include "game/piggy/state_piggy_bank.h"
+
+#include "engine/storage/prefs.h"
+#include "engine/ui/canvas.h"
+#include "framework/extension_methods.h"
+#include "framework/ui/clock_text.h"
+#include "framework/ui/coin_holder.h"
+#include "framework/ui/restore_panel.h"
+#include "framework/ui/state_manager.h"
+#include "game/data/time_from_event_helper.h"
+#include "game/piggy/piggy_bank_controller.h"
+
+namespace {
+
+/// What the bank held when its purchase began. Stored, because the store may answer in a later run.
+constexpr std::string_view kOrderedKey = "PiggyBankOrdered";
+
+}  // namespace
+
+void StatePiggyBank::OnEnter(bool isAnim) {
+    const int progress = PiggyBankController::GetPiggybankProgress();
+    PiggyBankFull->SetActive(PiggyBankController::IsFull());
+    PiggyBankNotFull->SetActive(!PiggyBankController::IsFull());
+    NotFullPart->SetActive(!PiggyBankController::CanBuy());
+    FullPart->SetActive(PiggyBankController::CanBuy());
+    TextProgress->SetText(std::to_string(progress));
+    ImageProgress->fill = static_cast<float>(progress) / PiggyBankController::MAX;
+    GameState::OnEnter(isAnim);
+    ExtensionMethods::Show(*moveablePanel, eDirection::Left, At::Centre, At::Centre, {}, {}, Ease::OutBack, durationIn);
+    timeNextEvent = TimeFromEventHelper::TimeExecuteEvent(PiggyBankController::KEY_CAN_BUY) +
+                    std::chrono::days(PiggyBankController::DAY_UNTIL_EMPTY_PIGGY_BANK);
+}
+
+void StatePiggyBank::OnExit(bool isAnim) {
+    GameState::OnExit(isAnim);
+    if (PiggyBankController::CanBuy() && TimeLeft() == TimeSpan::zero()) PiggyBankController::OnExpired();
+}
+
+void StatePiggyBank::OnFrame() {
+    if (!Canvas().IsLive() || !PiggyBankController::CanBuy()) return;
+    const TimeSpan left = TimeLeft();
+    const auto days = std::chrono::floor<std::chrono::days>(left);
+    TextCountDown->SetText(fmt::format("{:02}:{}", days.count(), ClockText(left - days)));
+}
+
+void StatePiggyBank::OnCloseClicked() {
+    StateManager::I().ExitPopUp();
+}
+
+void StatePiggyBank::OnPurchaseClicked() {
+    Prefs::SetInt(kOrderedKey, PiggyBankController::GetPiggybankProgress());
+    OnClicked();
+}
+
+void StatePiggyBank::OnBoughtPiggyBank() {
+    constexpr float kCoinsFlySeconds = 1.3f;
+    const int ordered = std::min(Prefs::GetInt(kOrderedKey), PiggyBankController::MAX);
+    RestorePanel::I().InstantHide();
+    CoinHolder->IncreaseGem(std::max(ordered, PiggyBankController::GetPiggybankProgress()));
+    Prefs::Delete(kOrderedKey);
+    PiggyBankController::OnBought();
+    if (IsInFront()) return CloseAfter(kCoinsFlySeconds);
+    StateManager::I().UpdateCoinHolders();
+    StateManager::I().UpdatePiggyBankButton();
+}
+
+TimeSpan StatePiggyBank::TimeLeft() const {
+    return std::max(timeNextEvent - TimeFromEventHelper::Now(), TimeSpan::zero());
+}

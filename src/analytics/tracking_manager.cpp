@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -27,12 +26,6 @@ PerRun<TrackingManager::LimitedEvents> LimitedEventList;
 bool IsViewMilestone(std::int64_t views, int last) {
     constexpr int kStep = 5;
     return views > 0 && views <= last && views % kStep == 0;
-}
-
-int CountOne(std::string_view key) {
-    const int count = std::min(Prefs::GetInt(key), std::numeric_limits<int>::max() - 1) + 1;
-    Prefs::SetInt(key, count);
-    return count;
 }
 
 std::string AdEventName(AdsType type, std::string_view what) {
@@ -71,7 +64,7 @@ void TrackingManager::TrackLimitedEvent(std::string_view eventName, const EventP
 void TrackingManager::TrackAdsShow(AdsType adsType) {
     const bool rewarded = adsType == AdsType::RewardedVideo;
     TrackEvent(AdEventName(adsType, "SHOW"));
-    const int ofThisType = adsType == AdsType::Banner ? 0 : CountOne(rewarded ? rewardAdView : interAdView);
+    const int ofThisType = adsType == AdsType::Banner ? 0 : Prefs::Increment(rewarded ? rewardAdView : interAdView);
     TrackLimitedEvent("af_ad_view", {{"af_adrev_ad_type", NameOf(adsType)}});
 
     const std::int64_t total = std::int64_t{Prefs::GetInt(interAdView)} + Prefs::GetInt(rewardAdView);
@@ -87,7 +80,7 @@ void TrackingManager::TrackAdsShow(AdsType adsType) {
 }
 
 void TrackingManager::TrackAdsClick(AdsType adsType) {
-    const int clicks = CountOne(adClicks);
+    const int clicks = Prefs::Increment(adClicks);
     if (std::ranges::count(kClickMilestones, clicks) > 0) TrackEvent(fmt::format("ad_clicks_{}", clicks));
     TrackEvent(AdEventName(adsType, "CLICK"));
     TrackLimitedEvent("af_ad_click", {{"af_adrev_ad_type", NameOf(adsType)}});

@@ -22,6 +22,7 @@ constexpr Named<Command*> kCommands[] = {
     {"foreground", Foreground},
     {"clock", MoveClock},
     {"network", Network},
+    {"service", Service},
     {"pref", Pref},
     {"state", State},
     {"ui", Ui},
@@ -37,6 +38,9 @@ Driver::Driver(const Setup& setup) {
     if (setup.logToTerminal) Log::ToTerminal();
     Log::ToListener([this](Log::Level level, std::string_view line) {
         if (level == Log::Level::Error) _errors.emplace_back(line);
+    });
+    Journal::Listen([this](Journal::Channel channel, std::string_view name, const EventParameters& parameters) {
+        _reports[channel].emplace_back(name, parameters);
     });
     _host.emplace(setup.host);
     Display::Resize(setup.size, setup.cutOut);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include "engine/core/math.h"
 #include "engine/host/headless_host.h"
+#include "services/reports/journal.h"
 
 namespace drive {
 
@@ -41,7 +43,12 @@ public:
     /// The error lines that were logged since the last call. Those of quitting can still be had afterwards.
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
 
+    /// The events that went to the journal since the last call, by name and parameters.
+    using Reports = std::vector<std::pair<std::string, EventParameters>>;
+    Reports TakeReports(Journal::Channel channel) { return std::exchange(_reports[channel], {}); }
+
 private:
+    std::map<Journal::Channel, Reports> _reports;
     std::vector<std::string> _errors;  // Workers run only inside a frame, so this needs no lock.
     std::optional<HeadlessHost> _host;
 };

@@ -11,6 +11,7 @@
 #include "framework/ui/state_manager.h"
 #include "game/game_manager.h"
 #include "game/play_area/play_area.h"
+#include "services/sheet.h"
 
 namespace drive {
 namespace {
@@ -98,6 +99,20 @@ Json OfGame(Driver&) {
     return game ? Json(std::invoke(kMember, *game)) : Json(kWithout);
 }
 
+Json SheetName(Driver&) {
+    constexpr std::array kNames{"ad", "store", "account"};
+    return Sheet::Showing() ? Json(kNames[static_cast<std::size_t>(*Sheet::Showing())]) : Json();
+}
+
+template <Journal::Channel channel>
+Json TakeReports(Driver& driver) {
+    Json reports = Json::array();
+    for (const auto& [name, parameters] : driver.TakeReports(channel)) {
+        reports.push_back({{"name", name}, {"params", Journal::ToJson(parameters)}});
+    }
+    return reports;
+}
+
 constexpr Field kState[] = {
     // The splash scene comes to life in the first frame, and counts as the active one until then.
     {"scene", [](Driver&) -> Json { return std::max(Scenes::ActiveIndex(), 0); }},
@@ -105,6 +120,7 @@ constexpr Field kState[] = {
     {"timeScale", [](Driver&) -> Json { return Rounded(Time::Scale()); }},
     {"shield", Shield},
     {"overlay", Overlay},
+    {"sheet", SheetName},
     {"score", OfGame<&GameManager::Score, 0>},
     {"waiting", Waiting},
     {"next", OfGame<&GameManager::NextBlockIndex, -1>},
@@ -117,6 +133,8 @@ constexpr Field kState[] = {
 constexpr Field kEvents[] = {
     {"sounds", [](Driver& driver) -> Json { return std::exchange(driver.GetHost().Recorded().sounds, {}); }},
     {"haptics", TakeHaptics},
+    {"analytics", TakeReports<Journal::Channel::Analytics>},
+    {"attribution", TakeReports<Journal::Channel::Attribution>},
     {"urls", [](Driver& driver) -> Json { return std::exchange(driver.GetHost().Recorded().urls, {}); }},
     {"errors", [](Driver& driver) -> Json { return driver.TakeErrors(); }},
 };

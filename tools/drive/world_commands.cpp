@@ -3,6 +3,7 @@
 
 #include "drive/commands.h"
 #include "engine/storage/prefs.h"
+#include "services/service_line.h"
 
 namespace drive {
 namespace {
@@ -12,6 +13,10 @@ constexpr double kLongestWait = 24 * 60 * 60;
 constexpr double kLongestLeap = 4e11;
 
 constexpr Named<bool> kOnOrOff[] = {{"on", true}, {"off", false}};
+constexpr Named<ServiceLine& (*)()> kServices[] = {
+    {"ads", ServiceLine::Ads}, {"store", ServiceLine::Store}, {"backend", ServiceLine::Backend}};
+constexpr Named<ServiceLine::Mode> kModes[] = {
+    {"ok", ServiceLine::Mode::Ok}, {"fail", ServiceLine::Mode::Fail}, {"hold", ServiceLine::Mode::Hold}};
 
 Prefs::Value ParseValue(std::string_view text) {
     const Json json = Json::parse(text, nullptr, false);
@@ -61,6 +66,13 @@ void Network(Driver& driver, Arguments& arguments, Json&) {
     const bool online = arguments.Choice(kOnOrOff);
     arguments.End();
     driver.GetHost().SetOnline(online);
+}
+
+void Service(Driver&, Arguments& arguments, Json&) {
+    ServiceLine& line = arguments.Choice(kServices)();
+    const ServiceLine::Mode mode = arguments.Choice(kModes);
+    arguments.End();
+    line.SetMode(mode);
 }
 
 void Pref(Driver&, Arguments& arguments, Json& answer) {

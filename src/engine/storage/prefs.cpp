@@ -1,5 +1,7 @@
 #include "engine/storage/prefs.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -44,6 +46,12 @@ std::string GetText(std::string_view key, std::string_view fallback) {
 
 void SetInt(std::string_view key, int value) {
     Set(key, value);
+}
+
+int Increment(std::string_view key) {
+    const int count = std::min(GetInt(key), std::numeric_limits<int>::max() - 1) + 1;
+    SetInt(key, count);
+    return count;
 }
 
 void SetText(std::string_view key, std::string_view value) {

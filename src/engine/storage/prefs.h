@@ -17,6 +17,8 @@ int GetInt(std::string_view key, int fallback = 0);
 std::string GetText(std::string_view key, std::string_view fallback = {});
 void SetInt(std::string_view key, int value);
 void SetText(std::string_view key, std::string_view value);
+/// Adds one to a counter, which stops at the largest number, and returns the new count.
+int Increment(std::string_view key);
 bool Has(std::string_view key);
 void Delete(std::string_view key);
 

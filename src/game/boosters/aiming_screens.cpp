@@ -53,8 +53,9 @@ void StateBoosterHammer::OnPointerUp() {
 
 Block* StateBoosterHammer::GetBlockByRay() {
     constexpr float kReach = 15;
-    Object* const hit = physics::CastRay(render::Camera::Main()->RayThrough(Input::Pointer()), kReach, LayerMask);
-    Block* const block = hit ? hit->Get<Block>() : nullptr;
+    const render::Ray ray = render::Camera::Main()->RayThrough(Input::Pointer());
+    const auto hit = physics::CastRay(ray.origin, ray.direction, kReach, GameManager::I().BoxOverlap);
+    Block* const block = hit ? hit->collider->GetObject().Get<Block>() : nullptr;
     return block && !block->IsMatching() ? block : nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/per_run.h"
 
 namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
 
 namespace Journal {
 namespace {
@@ -37,18 +38,22 @@ void Append(const std::string& name, const std::string& line) {
 
 void Write(Channel channel, std::string_view subject, std::string_view name,
            const EventParameters& parameters) {
-    using Json = nlohmann::ordered_json;
-    Json entry{{"time", std::chrono::floor<std::chrono::seconds>(DateTime::UtcNow().UnixTime()).count()},
+    const Json entry{{"time", std::chrono::floor<std::chrono::seconds>(DateTime::UtcNow().UnixTime()).count()},
                {"subject", subject},
                {"name", name},
-               {"params", Json::object()}};
-    for (const auto& parameter : parameters) {
-        std::visit([&](const auto& value) { entry["params"][parameter.first] = value; }, parameter.second);
-    }
+               {"params", ToJson(parameters)}};
     const std::scoped_lock lock(mutex);
     Append(kFileNames[static_cast<std::size_t>(channel)],
            entry.dump(-1, ' ', false, Json::error_handler_t::replace));
     if (*listener) (*listener)(channel, name, parameters);
+}
+
+Json ToJson(const EventParameters& parameters) {
+    Json json = Json::object();
+    for (const auto& parameter : parameters) {
+        std::visit([&](const auto& value) { json[parameter.first] = value; }, parameter.second);
+    }
+    return json;
 }
 
 void Listen(Listener newListener) {

@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 /// The named values that go with an event, in order.
 using EventValue = std::variant<std::string, std::int64_t, double>;
 using EventParameters = std::vector<std::pair<std::string, EventValue>>;
@@ -23,6 +25,8 @@ using Listener = std::function<void(Channel, std::string_view name, const EventP
 /// `subject` says whom the line is about: a user id or an install's id.
 void Write(Channel channel, std::string_view subject, std::string_view name,
            const EventParameters& parameters);
+
+nlohmann::ordered_json ToJson(const EventParameters& parameters);
 
 /// Also hands each entry to the listener, on the writer's thread and one at a time.
 void Listen(Listener listener);

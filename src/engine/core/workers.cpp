@@ -65,9 +65,9 @@ void Run(Job job) {
     pool->changed.notify_all();
 }
 
-void RunInLockstep() {
+void SetLockstep(bool lockstep) {
     const std::scoped_lock lock(pool->mutex);
-    pool->lockstep = true;
+    pool->lockstep = lockstep;
 }
 
 void Finish() {

@@ -13,8 +13,8 @@ using Job = std::function<void(std::stop_token)>;
 /// Any thread may call this.
 void Run(Job job);
 
-/// From now on jobs start only inside Finish, one at a time and in order, which makes a run repeatable.
-void RunInLockstep();
+/// In lockstep, jobs start only inside Finish, one at a time and in order, which makes a run repeatable.
+void SetLockstep(bool lockstep);
 
 /// Returns when every job is done, those that the jobs themselves add too.
 void Finish();

@@ -9,7 +9,7 @@
 
 HeadlessHost::HeadlessHost(const Setup& setup)
     : Host(setup.options), _seed(setup.seed), _nowTicks(setup.now.Ticks()), _engine(*this) {
-    Workers::RunInLockstep();
+    Workers::SetLockstep(true);
 }
 
 void HeadlessHost::RunFrame() {

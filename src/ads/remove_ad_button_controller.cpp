@@ -5,6 +5,25 @@
 #include "ads/ads_manager.h"
 #include "engine/core/object.h"
 
+namespace {
+
+/// Hands its object to the controller once the scene is whole.
+class Enrolment final : public Component {
+public:
+    explicit Enrolment(RemoveAdButtonController::Role role) : _role(role) {}
+
+private:
+    void OnCreate() override { RemoveAdButtonController::I().*_role = &GetObject(); }
+
+    RemoveAdButtonController::Role _role;
+};
+
+}  // namespace
+
+void RemoveAdButtonController::Enrol(Role role, const Component& button) {
+    button.GetObject().Add<Enrolment>(role);
+}
+
 void RemoveAdButtonController::OnOpenSpecialOffer() {
     Offer({removeSpecialState});
     ShowSpecial(specialSpecialState);

@@ -7,7 +7,11 @@
 /// Shows only the remove-ads buttons of the screen in front, and none once ads are removed.
 class RemoveAdButtonController final : public Kestrum::SingletonMono<RemoveAdButtonController> {
 public:
-    /// Each screen's layout hands in its own.
+    using Role = Object* RemoveAdButtonController::*;
+
+    /// In a screen's layout: makes a purchase button one of those below.
+    static void Enrol(Role role, const Component& button);
+
     Object* removeHome = nullptr;
     Object* removeShop = nullptr;
     Object* removeShopSpecial = nullptr;

@@ -11,6 +11,28 @@
 #include "framework/ui/state_manager.h"
 #include "framework/ui/toast.h"
 #include "game/play_area/play_area.h"
+#include "ads/splash_ad_callback.h"
+#include "analytics/tracking_manager.h"
+#include "online/firebase_messaging.h"
+#include "game/hud/state_game.h"
+#include "game/boosters/aiming_screens.h"
+#include "game/boosters/booster_shops.h"
+#include "game/piggy/state_piggy_bank.h"
+#include "game/popups/claim_screens.h"
+#include "game/popups/state_compliment.h"
+#include "game/popups/state_continue.h"
+#include "screens/home/state_home.h"
+#include "screens/pause/state_pause.h"
+#include "screens/start_from/state_start_from.h"
+#include "screens/rating/state_rating.h"
+#include "screens/game_over/state_game_over.h"
+#include "screens/daily/state_daily_challenge.h"
+#include "screens/daily/state_daily_challenge_info.h"
+#include "screens/daily/state_daily_confirm.h"
+#include "screens/trophy/state_trophy.h"
+#include "screens/shop/state_shop.h"
+#include "screens/offers/state_special_offer.h"
+#include "screens/offers/special_offer_controller.h"
 #include "theme/kit.h"
 
 namespace {
@@ -31,18 +53,43 @@ ScreenRow Screen(const char* name, int sortingOrder, State* StateManager::*field
 std::vector<ScreenRow> Screens() {
     return {
         // The game and home
+        Screen<StateGame>("Game", order::Game, &StateManager::StateGame),
+        Screen<StateHome>("Home", order::Home, &StateManager::StateHome),
 
         // Pause, start-with and rating
+        Screen<StatePause>("Pause", order::Play),
+        Screen<StateStartFrom>("StartFrom", order::Play),
+        Screen<StateRating>("Rating", order::Play),
 
         // Boosters
+        Screen<StateBoosterHammer>("BoosterHammer", order::Play),
+        Screen<StateBoosterHammerColor>("BoosterHammerColor", order::Play),
+        Screen<ShopHammer>("ShopHammer", order::Play),
+        Screen<ShopHammerColor>("ShopHammerColor", order::Play),
 
         // Rewards and the piggy bank
+        Screen<StateComplete>("Complete", order::Play),
+        Screen<StateCompliment>("Compliment", order::Play),
+        Screen<StateEndWithHighScore>("EndWithHighScore", order::Play),
+        Screen<StateTerminate>("Terminate", order::Play),
+        Screen<StatePiggyBank>("PiggyBank", order::Front),
 
         // Continue and game over
+        Screen<StateContinue>("Continue", order::Play),
+        Screen<StateContinueDaily>("ContinueDaily", order::Play),
+        Screen<StateGameOver>("GameOver", order::Play),
+        Screen<StateGameOverDaily>("GameOverDaily", order::Play),
 
         // The daily challenge
+        Screen<StateDailyChallenge>("DailyChallenge", order::Detail),
+        Screen<StateDailyChallengeInfo>("DailyChallengeInfo", order::Front),
+        Screen<StateDailyConfirm>("DailyConfirm", order::Front),
+        Screen<StateTrophy>("Trophy", order::Menu),
 
         // The shop and the offers
+        Screen<StateShop>("Shop", order::Front, &StateManager::StateShop),
+        Screen<StateSpecialOffer>("StateSpecialOffer", order::Menu, &StateManager::StateSpecialOffer),
+        Screen<StateSpecialOfferCheaper>("StateSpecialOfferCheaper", order::Menu, &StateManager::StateSpecialOfferCheaper),
 
         // The Merge Pass
 
@@ -77,6 +124,12 @@ Routine BuildGameScene() {
         co_await NextFrame();
         addScreen(manager);
     }
+
+    Object::Create("SpecialOfferController").Add<SpecialOfferController>();
+    Object::Create("SplashAdCallback").Add<SplashAdCallback>();
+    Object::Create("FirebaseMessaging").Add<Kestrum::FirebaseService::FirebaseMessaging>();
+    // It outlives the scene, and so is made only once.
+    if (Scenes::Survivors().FindAllBelow<TrackingManager>().empty()) Object::Create("TrackingManager").Add<TrackingManager>();
 
     if (Host::Current().Options().debug) AddDebugTools();
 }

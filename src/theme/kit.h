@@ -35,6 +35,10 @@ constexpr Spot Fill(Vec2 margin = Vec2(0), Vec2 shift = Vec2(0)) {
 /// Outside the shop and the season pass, this much of the screen's bottom belongs to the banner.
 constexpr float kBannerHeight = 60;
 
+/// The corners of a page's top, either side of its title.
+constexpr Spot kPageLeftButton{At::TopLeft, {68, -70}, {88, 92}};
+constexpr Spot kPageRightButton{At::TopRight, {-68, -70}, {88, 92}};
+
 // Surfaces
 
 /// An empty object to put things in.
@@ -43,6 +47,10 @@ Object& Node(Object& parent, Spot spot = Fill());
 render::Shape& Plate(Object& parent, Spot spot, Color color, float radius = 28);
 /// A raised panel with a lip.
 Slab& Card(Object& parent, Spot spot, Color color = palette::Paper, float radius = 28);
+/// The look of a chunky button, for a Tappable that changes its face.
+Slab& Tile(Object& parent, Spot spot, Color color);
+/// A band across the top of a page, which reaches up under any cut-out.
+void Header(Object& page, float height);
 /// A picture.
 render::Picture& Art(Object& parent, Spot spot, std::string_view name, Color tint = palette::White);
 /// The night sky, opaque, over the whole parent.
@@ -62,6 +70,8 @@ render::Label& Text(Object& parent, Spot spot, std::string_view text, float size
 /// Large text with a shadow, for the sky and for coloured grounds.
 render::Label& Title(Object& parent, Spot spot, std::string_view text, float size = type::Title,
                      Color color = palette::White);
+/// The title at the top of a page.
+render::Label& PageTitle(Object& page, std::string_view text);
 /// Text that wraps.
 render::Label& Paragraph(Object& parent, Spot spot, std::string_view text, float size = type::Body,
                          Color color = palette::Ink);

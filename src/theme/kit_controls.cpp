@@ -11,6 +11,10 @@ float LipOf(const Object& button) {
     return std::clamp(button.Size().y * 0.08f, 5.f, 11.f);
 }
 
+Slab& AddButtonLook(Object& object, Color color) {
+    return object.Add<Slab>(color, std::min(object.Size().y * 0.3f, 38.f), LipOf(object), true);
+}
+
 void AddDots(Object& parent, ui::PagedView& pages) {
     constexpr float kPitch = 32;
     for (int page = 0; page < pages.PageCount(); ++page) {
@@ -24,6 +28,10 @@ void AddDots(Object& parent, ui::PagedView& pages) {
 
 }  // namespace
 
+Slab& Tile(Object& parent, Spot spot, Color color) {
+    return AddButtonLook(Node(parent, spot), color);
+}
+
 ui::Button& Tappable(Object& parent, Spot spot) {
     return Node(parent, spot).Add<ui::Button>();
 }
@@ -33,7 +41,7 @@ ui::Button& Button(Object& parent, Spot spot, Color color, std::string_view text
     Object& object = button.GetObject();
     const float height = object.Size().y;
     const float lip = LipOf(object);
-    object.Add<Slab>(color, std::min(height * 0.3f, 38.f), lip, true);
+    AddButtonLook(object, color);
 
     const Spot face = Fill({std::min(height * 0.16f, 20.f), lip}, {0, lip / 2});
     const float size = std::clamp(height * 0.38f, type::Caption, 62.f);

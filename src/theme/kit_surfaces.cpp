@@ -1,3 +1,4 @@
+#include "engine/core/display.h"
 #include "theme/kit.h"
 
 namespace kit {
@@ -15,6 +16,11 @@ render::Shape& Plate(Object& parent, Spot spot, Color color, float radius) {
 
 Slab& Card(Object& parent, Spot spot, Color color, float radius) {
     return Node(parent, spot).Add<Slab>(color, radius, radius * 0.28f, false);
+}
+
+void Header(Object& page, float height) {
+    constexpr float kAbove = 240;
+    Card(page, {At::Top, {0, (kAbove - height) / 2}, {Display::kWidth, height + kAbove}}, Color::Hex(0x5B35B8), 36);
 }
 
 render::Picture& Art(Object& parent, Spot spot, std::string_view name, Color tint) {

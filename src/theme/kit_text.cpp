@@ -14,6 +14,10 @@ render::Label& Title(Object& parent, Spot spot, std::string_view text, float siz
     return label;
 }
 
+render::Label& PageTitle(Object& page, std::string_view text) {
+    return Title(page, {At::Top, {0, -66}, {470, 76}}, text);
+}
+
 render::Label& Paragraph(Object& parent, Spot spot, std::string_view text, float size, Color color) {
     render::Label& label = Text(parent, spot, text, size, color);
     label.style.wrap = true;

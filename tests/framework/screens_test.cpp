@@ -37,12 +37,13 @@ private:
         Object& panel = LayDialog("Sample", 600);
         REFER(Action,
               WIRE(kit::Button(panel, {At::Centre, {0, 0}, {200, 100}}, palette::Green), Note, "click"));
-        purchase = &WIRE_PURCHASE(kit::Tappable(panel, {At::Bottom}), "removeAds", Ignore, Ignore, Ignore);
+        purchase = &WIRE_PURCHASE(kit::Tappable(panel, {At::Bottom}), "removeAds", Ignore, Ignore);
         REFER(Sound, AddToggle<ButtonSound>(panel, {At::Left, {80, 0}, {100, 100}})).WireOwnClick();
         REFER(Coins, AddCoinHolder(*safeArea));
     }
     void Note(std::string_view what) { notes += what; }
     void Ignore() {}
+    void OnPurchaseFail(PurchaseFailure) {}
 };
 
 /// Runs neither the base entry nor the base exit, so that `Showed` says nothing about it.

@@ -30,8 +30,8 @@ int CoinsFor(int volume) {
     return std::clamp(volume / kVolumePerCoin, 0, kMostCoins);
 }
 
-void Fly(Clock clock, Object& coinTemplate, const Object& target, int coins) {
-    Object& screen = target.FindAbove<ui::Canvas>()->GetObject();
+void Fly(Clock clock, Object& coinTemplate, int coins) {
+    Object& screen = coinTemplate.FindAbove<ui::Canvas>()->GetObject();
     for (int k = 0; k < coins; ++k) {
         Object& coin = *GPoolManager::I().Spawn(coinTemplate);
         coin.SetParent(&screen);
@@ -41,7 +41,7 @@ void Fly(Clock clock, Object& coinTemplate, const Object& target, int coins) {
         const int x = Random::Looks().Int(-kBurstReach, kBurstReach);
         const int y = Random::Looks().Int(-kBurstReach, kBurstReach);
         tween::MoveAnchored(coin, Vec2(x, y), kBurstSeconds).On(clock);
-        tween::Move(coin, target.WorldPosition(), kFlightSeconds)
+        tween::Move(coin, coinTemplate.WorldPosition(), kFlightSeconds)
             .After(kBurstSeconds + kStaggerSeconds * static_cast<float>(k))
             .With(Ease::InBack)
             .On(clock)
@@ -60,12 +60,12 @@ Routine Count(Clock clock, render::Label& label, int volume) {
     });
 }
 
-Routine Credit(Clock clock, float delay, Object& coinTemplate, const Object& target, int coins,
+Routine Credit(Clock clock, float delay, Object& coinTemplate, int coins,
                render::Label& label, int volume) {
     const Wait beforeLaunch{clock, delay};
     co_await beforeLaunch;
     AudioSystem::playEffect("coin_get", 1);
-    Fly(clock, coinTemplate, target, coins);
+    Fly(clock, coinTemplate, coins);
     const Wait beforeCount{clock, kSecondsBeforeCount};
     co_await beforeCount;
     Routines::Start(label, Count(clock, label, volume));

@@ -15,7 +15,7 @@ constexpr float kPlusSide = 44;
 
 void CoinHolder::IncreaseGem(int volume) {
     GameData::IncreaseGem(volume);
-    Run(CoinEffects::Credit(Clock::Real, kCreditDelay, *CoinTemplate, *CoinTemplate,
+    Run(CoinEffects::Credit(Clock::Real, kCreditDelay, *CoinTemplate,
                             CoinEffects::CoinsFor(volume), *CoinValue, volume));
 }
 

@@ -4,7 +4,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/ui/safe_area.h"
 #include "services/store/purchase_button.h"
-#include "theme/kit.h"
+#include "framework/ui/state_manager.h"
 
 namespace {
 
@@ -55,6 +55,10 @@ void GameState::Reveal() {
     // Off first, so that a screen that was still fading comes to the top of its order.
     _canvas->SetEnabled(false);
     _canvas->SetEnabled(true);
+}
+
+bool GameState::IsInFront() const {
+    return StateManager::I().Front() == this;
 }
 
 Object& GameState::LayDialog(std::string_view title, float height, Color ribbon) {

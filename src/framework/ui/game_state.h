@@ -8,16 +8,9 @@
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
-#include "theme/palette.h"
+#include "theme/kit.h"
 
 class PurchaseButton;
-
-namespace render {
-class Image;
-}
-namespace ui {
-class Group;
-}
 
 /// The base of every screen and pop-up. A screen overrides Layout, in a file of its own, and is put into the
 /// scene by AddScreen:
@@ -48,6 +41,9 @@ public:
     void SetIAPActive(bool active);
     /// Switches the canvas on, and calls off an exit fade that would switch it off again.
     void Reveal();
+
+    /// The top pop-up, or the base state while no pop-up is open.
+    bool IsInFront() const;
 
     ui::Canvas& Canvas() const { return *_canvas; }
     const std::string& Name() const { return GetObject().Name(); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ads/remove_ad_button_controller.h"
+#include "game/piggy/piggy_bank_button.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/ui/touch_area.h"
@@ -32,6 +34,7 @@ void StateManager::OnCreate() {
         (OrderOf(screen) == order::Game ? states : popups).push_back(screen);
     }
     CoinHolders = Scenes::Active().FindAllBelow<CoinHolder>();
+    PiggyBankButtons = Scenes::Active().FindAllBelow<PiggyBankButton>();
 
     Object& shield = GetObject().AddChild("Shield");
     shield.Add<ui::Canvas>(order::Shield);
@@ -55,10 +58,7 @@ void StateManager::OnStart() {
 
 void StateManager::OnFrame() {
     intersGeneralTimeCounter += Time::RealDelta();
-    if (Input::WentDown(Key::Escape)) {
-        GameState* top = _showingPopups.empty() ? _currentGameState : _showingPopups.back();
-        if (top) top->OnKeyBack();
-    }
+    if (Input::WentDown(Key::Escape) && Front()) Front()->OnKeyBack();
     if (std::exchange(needCheckIAPButton, false)) CheckIAPButton();
 }
 
@@ -169,6 +169,10 @@ void StateManager::UpdateCoinHolders() {
     for (CoinHolder* holder : CoinHolders) holder->UpdateCoinQuanlity();
 }
 
+void StateManager::UpdatePiggyBankButton() {
+    for (PiggyBankButton* button : PiggyBankButtons) button->UpdateProgress();
+}
+
 void StateManager::OnGameStateVisibleChanged(GameState& /*state*/, bool /*status*/) {
     needCheckIAPButton = true;
 }
@@ -187,6 +191,7 @@ void StateManager::Register(GameState& screen) {
 
 void StateManager::RefreshCounters() {
     UpdateCoinHolders();
+    UpdatePiggyBankButton();
 }
 
 bool StateManager::HasPopupToClose() const {
@@ -200,6 +205,7 @@ void StateManager::TakeOffStack(GameState& popup) {
 }
 
 void StateManager::FinishClosing() {
+    if (_showingPopups.empty()) RemoveAdButtonController::I().EnterGame();
     Time::SetScale(_showingPopups.empty() ? 1 : 0);
     DisableShield();
 }

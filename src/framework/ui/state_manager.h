@@ -8,6 +8,7 @@
 
 class CoinHolder;
 class GameState;
+class PiggyBankButton;
 class StateDeleteAccountConfirm;
 class StateGame;
 class StateHome;
@@ -27,6 +28,7 @@ class TouchArea;
 class StateManager final : public Kestrum::SingletonMono<StateManager> {
 public:
     /// Gathered from the scene in the creation step.
+    std::vector<PiggyBankButton*> PiggyBankButtons;
     std::vector<CoinHolder*> CoinHolders;
     std::vector<GameState*> states;
     std::vector<GameState*> popups;
@@ -60,6 +62,8 @@ public:
     const std::string& CurrentStateName() const;
     /// The stack; the last is the top.
     const std::vector<GameState*>& ShowingPopups() const { return _showingPopups; }
+    /// The top pop-up, or the base state when there is none.
+    GameState* Front() const { return _showingPopups.empty() ? _currentGameState : _showingPopups.back(); }
 
     void EnableShield();
     void DisableShield();
@@ -70,6 +74,7 @@ public:
     float IntersGeneralTimeCounter() const { return intersGeneralTimeCounter; }
 
     void UpdateCoinHolders();
+    void UpdatePiggyBankButton();
     void OnGameStateVisibleChanged(GameState& state, bool status);
     /// Lets only the topmost open screen start purchases.
     void CheckIAPButton();

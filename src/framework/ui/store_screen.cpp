@@ -1,7 +1,6 @@
 #include "framework/ui/store_screen.h"
 
 #include "engine/tween/tween.h"
-#include "framework/ui/g_button.h"
 #include "framework/ui/restore_panel.h"
 #include "framework/ui/state_manager.h"
 #include "services/settings.h"
@@ -9,6 +8,10 @@
 
 void IAPPriceText::OnIAPInit(const Product& product) {
     Text->SetText(product.priceText);
+}
+
+void IAPPriceText::OnCreate() {
+    GetObject().Get<PurchaseButton>()->ProductFetched.Add(this, std::bind_front(&IAPPriceText::OnIAPInit, this));
 }
 
 ui::Button& AddPriceButton(Object& parent, kit::Spot spot, Color color) {
@@ -33,18 +36,4 @@ void StoreScreen::CloseAfter(float seconds) {
     StateManager::I().EnableShield();
     tween::Delay(this, Clock::Real, seconds,
                  [this] { IsInFront() ? StateManager::I().ExitPopUp() : StateManager::I().DisableShield(); });
-}
-
-ui::Button& StoreScreen::WirePurchase(ui::Button& button, std::string_view productKey, std::function<void()> onClicked,
-                                      std::string_view boughtName, std::function<void()> onBought) {
-    Object& object = button.GetObject();
-    object.SetName(std::string(boughtName));
-    object.Add<GButton>();
-
-    auto& purchase = object.Add<PurchaseButton>(productKey);
-    purchase.Began.Add(this, std::move(onClicked));
-    purchase.Completed.Add(this, std::move(onBought));
-    purchase.Failed.Add(this, [this](PurchaseFailure failure) { OnPurchaseFail(failure); });
-    if (auto* price = object.Get<IAPPriceText>()) purchase.ProductFetched.Add(price, std::bind_front(&IAPPriceText::OnIAPInit, price));
-    return button;
 }

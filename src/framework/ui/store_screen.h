@@ -2,6 +2,7 @@
 
 #include "framework/ui/game_state.h"
 #include "services/store/store.h"
+#include "theme/kit.h"
 
 struct Product;
 
@@ -13,6 +14,8 @@ public:
     void OnIAPInit(const Product& product);
 
 private:
+    void OnCreate() override;
+
     render::Label* Text;
 };
 
@@ -28,14 +31,4 @@ protected:
 
     /// Closes this pop-up after a delay, with the shield up until then; unless it is no longer in front.
     void CloseAfter(float seconds);
-
-    /// See WIRE_PURCHASE.
-    ui::Button& WirePurchase(ui::Button& button, std::string_view productKey, std::function<void()> onClicked,
-                             std::string_view boughtName, std::function<void()> onBought);
 };
-
-/// In Layout(): makes the button sell a product of the settings' catalogue, through two handlers of this screen,
-/// and names it after the second.
-#define WIRE_PURCHASE(button, productKey, onClicked, onBought) \
-    WirePurchase(                                              \
-        button, productKey, [this] { onClicked(); }, #onBought, [this] { onBought(); })

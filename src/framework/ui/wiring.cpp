@@ -3,7 +3,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/touch_area.h"
 #include "framework/ui/press_feedback.h"
-#include "services/store/purchase_button.h"
 
 namespace wiring {
 namespace {
@@ -24,11 +23,11 @@ ui::Button& Wire(ui::Button& button, std::string_view name, Owner owner, Handler
 }
 
 PurchaseButton& WirePurchase(ui::Button& button, std::string_view productKey, std::string_view name,
-                             Owner owner, Handler onClick, Handler onBought, Handler onFailed) {
+                             Owner owner, Handler onClick, Handler onBought, std::function<void(PurchaseFailure)> onFailed) {
     auto& purchase = MakeControl(button, name).Add<PurchaseButton>(productKey);
     purchase.Began.Add(owner, std::move(onClick));
     purchase.Completed.Add(owner, std::move(onBought));
-    purchase.Failed.Add(owner, [onFailed = std::move(onFailed)](PurchaseFailure) { onFailed(); });
+    purchase.Failed.Add(owner, std::move(onFailed));
     return purchase;
 }
 

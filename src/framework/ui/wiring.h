@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
-
-class PurchaseButton;
+#include "services/store/purchase_button.h"
 
 namespace ui {
 class Button;
@@ -20,12 +19,11 @@ class Button;
 /// its answer to a press. Returns the button.
 #define WIRE(button, Handler, ...) ::wiring::Wire(button, #Handler, this, [=, this] { Handler(__VA_ARGS__); })
 
-/// Makes the button sell a product of the catalogue, with members of `this` for the click, the grant and a
-/// failure. It is named after the grant. Returns its PurchaseButton.
-#define WIRE_PURCHASE(button, productKey, OnClicked, OnBought, OnFailed)                      \
-    ::wiring::WirePurchase(                                                                   \
-        button, productKey, #OnBought, this, [this] { OnClicked(); }, [this] { OnBought(); }, \
-        [this] { OnFailed(); })
+/// Makes the button sell a product of the catalogue, with members of `this` for the click and the grant; a
+/// failure goes to its OnPurchaseFail. The button is named after the grant. Returns its PurchaseButton.
+#define WIRE_PURCHASE(button, productKey, OnClicked, OnBought) \
+    ::wiring::WirePurchase(button, productKey, #OnBought, this, [this] { OnClicked(); }, [this] { OnBought(); }, \
+        [this](PurchaseFailure failure) { OnPurchaseFail(failure); })
 
 /// Points a field at a component or an object, or appends to a field that is a vector of pointers. A field of
 /// another type gets the object, or that object's component of its type. Returns what it was given.
@@ -37,7 +35,7 @@ using Handler = std::function<void()>;
 
 ui::Button& Wire(ui::Button& button, std::string_view name, Owner owner, Handler onClick);
 PurchaseButton& WirePurchase(ui::Button& button, std::string_view productKey, std::string_view name,
-                             Owner owner, Handler onClick, Handler onBought, Handler onFailed);
+                             Owner owner, Handler onClick, Handler onBought, std::function<void(PurchaseFailure)> onFailed);
 
 /// A wired control and a screen keep the names that they have.
 void NameAfterField(Object& object, std::string_view name);

@@ -6,7 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
-#include "framework/extension_methods.h"
+#include "framework/ui/transitions.h"
 #include "framework/ui/state_manager.h"
 #include "game/block.h"
 #include "game/data/game_data.h"

@@ -3,15 +3,14 @@
 
 ui::TouchArea& AimingScreen::LayPanels(std::string_view art, std::string_view heading) {
     auto& area = kit::Node(GetObject()).Add<ui::TouchArea>();
-    Object& safeArea = LaySafeArea();
-    moveablePanel = &safeArea;
+    Object& panel = LayClear();
 
-    REFER(Top, kit::Card(safeArea, {At::Top, {0, -102}, {696, 184}}, palette::Paper, 40).GetObject());
+    REFER(Top, kit::Card(panel, {At::Top, {0, -102}, {696, 184}}, palette::Paper, 40).GetObject());
     kit::Art(*Top, {At::Left, {96, 6}, {130, 130}}, art);
     kit::Text(*Top, {At::Left, {386, 40}, {400, 52}}, heading, type::Heading, palette::Ink, At::Left);
 
     // Its foot reaches under the banner, so that the buttons stand clear of that.
-    render::Shape& tray = kit::Plate(safeArea, {At::Bottom, {0, 82}, {720, 164}}, palette::Paper);
+    render::Shape& tray = kit::Plate(panel, {At::Bottom, {0, 82}, {720, 164}}, palette::Paper);
     tray.radii = {40, 40, 0, 0};
     REFER(Bot, tray.GetObject());
     return area;

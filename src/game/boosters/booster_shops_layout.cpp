@@ -8,7 +8,8 @@
 
 void BoosterShop::Layout() {
     Object& panel = LayDialog(_booster.title, 850);
-    REFER(CoinHolder, LayCoins(LaySafeArea(), [this](ui::Button& plus) { WIRE(plus, OnShopClicked); }));
+    REFER(CoinHolder, AddCoinHolder(*safeArea));
+    WIRE(CoinHolder->AddPlusButton(), OnShopClicked);
     WIRE(kit::CloseButton(panel), OnCloseClick);
 
     AddRays(panel, {At::Top, {0, -196}, {280, 280}});

@@ -5,9 +5,10 @@
 #include "ads/remove_ad_button_controller.h"
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
-#include "framework/audio/audio_system.h"
+#include "framework/ui/coin_effects.h"
 #include "framework/extension_methods.h"
 #include "framework/ui/coin_holder.h"
+#include "framework/ui/count_up.h"
 #include "framework/ui/restore_panel.h"
 #include "framework/ui/state_manager.h"
 #include "game/block_index_controller.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr int kColorHammerIndex = 9;
 constexpr int kHammerIndex = 10;
 constexpr int kScoreDigits = 10;
+constexpr float kCoinDelay = 0.1f;
 
 void ShowEither(bool first, Object* shownIfSo, Object* shownIfNot) {
     shownIfSo->SetActive(first);
@@ -55,10 +57,10 @@ void StateGame::OnStartNewGame() {
 }
 
 void StateGame::UpdateScoreText() {
-    CountScore(*this, Clock::Game, currentDisplayScore, GameManager::I().Score(), [this](double shown) {
+    Run(CountUp(Clock::Game, currentDisplayScore, GameManager::I().Score(), kScoreCountSeconds, [this](double shown) {
         currentDisplayScore = shown;
         Score->SetText(ExtensionMethods::ConvertToSmallText(shown, kScoreDigits));
-    });
+    }));
 }
 
 void StateGame::UpdateObstacleTurn() {
@@ -103,7 +105,8 @@ void StateGame::UpdatePreviewBlock(int index) {
 
 void StateGame::IncreaseGem(int volume) {
     GameData::IncreaseGem(volume);
-    Run(CreditCoins(volume));
+    Object& coin = *_coins->CoinTemplate;
+    Run(CoinEffects::Credit(Clock::Game, kCoinDelay, coin, CoinEffects::CoinsFor(volume), *_coins->CoinValue, volume));
 }
 
 void StateGame::DecreaseGem(int volume) {
@@ -111,17 +114,9 @@ void StateGame::DecreaseGem(int volume) {
     Run(DebitCoins(volume));
 }
 
-Routine StateGame::CreditCoins(int volume) {
-    co_await GameSeconds(0.1);
-    AudioSystem::playEffect("coin_get", 1);
-    _coins->FlyCoins(CoinHolder::CoinsFor(volume), GetObject(), Clock::Game);
-    co_await GameSeconds(0.7);
-    _coins->Count(volume, Clock::Game);
-}
-
 Routine StateGame::DebitCoins(int volume) {
-    co_await RealSeconds(0.1);
-    _coins->Count(volume, Clock::Game);
+    co_await RealSeconds(kCoinDelay);
+    Run(CoinEffects::Count(Clock::Game, *_coins->CoinValue, volume));
 }
 
 void StateGame::OnPauseClicked() {

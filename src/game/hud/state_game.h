@@ -54,8 +54,8 @@ private:
     static constexpr Vec2 kBoosterRow{400, 76};
 
     void Layout() override;
-    void LayTopBar(Object& safeArea);
-    void LayDailyGoal(Object& safeArea);
+    void LayTopBar(Object& panel);
+    void LayDailyGoal(Object& panel);
     void LayLeftSide(Object& side);
     void LayPreview(Object& side);
     void LayBoosters();
@@ -83,7 +83,6 @@ private:
     void LandDiamond(Object& diamond, Vec3 target, bool bankWasFull, float bounceDelay);
     static std::vector<Vec3> WayPoints(Vec3 pos1, Vec3 pos2);
 
-    Routine CreditCoins(int volume);
     Routine DebitCoins(int volume);
 
     ::CoinHolder* _coins = nullptr;

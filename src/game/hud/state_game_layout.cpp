@@ -48,28 +48,28 @@ void StateGame::Layout() {
     playArea.Dragged.Add(this, [] { GameManager::I().OnTouchMove(); });
     playArea.Released.Add(this, [] { GameManager::I().OnTouchUp(); });
 
-    Object& safeArea = LaySafeArea();
-    LayTopBar(safeArea);
+    LayTopBar(LayClear());
     LayLeftSide(kit::Node(GetObject(), {At::Centre, {-kSideX, 0}, kSideSize}));
     LayPreview(kit::Node(GetObject(), {At::Centre, {kSideX, 0}, kSideSize}));
     LayBoosters();
     LayPiggyOffer();
-    LayDailyGoal(safeArea);
+    LayDailyGoal(*safeArea);
 }
 
-void StateGame::LayTopBar(Object& safeArea) {
-    WIRE(kit::IconButton(safeArea, {At::TopLeft, {66, -66}, {88, 92}}, "icons/pause"), OnPauseClicked);
-    REFER(Score, kit::Title(safeArea, {At::Top, {-56, -64}, {340, 84}}, "0", 68));
-    REFER(Best, kit::IconText(safeArea, {At::Top, {-56, -132}, {340, 44}}, "crown", "0", type::Body, palette::Gold));
-    _coins = &LayCoins(safeArea, [this](ui::Button& plus) { WIRE(plus, OnShopClicked); });
+void StateGame::LayTopBar(Object& panel) {
+    WIRE(kit::IconButton(panel, {At::TopLeft, {66, -66}, {88, 92}}, "icons/pause"), OnPauseClicked);
+    REFER(Score, kit::Title(panel, {At::Top, {-56, -64}, {340, 84}}, "0", 68));
+    REFER(Best, kit::IconText(panel, {At::Top, {-56, -132}, {340, 44}}, "crown", "0", type::Body, palette::Gold));
+    _coins = &AddCoinHolder(panel);
+    WIRE(_coins->AddPlusButton(), OnShopClicked);
 }
 
-void StateGame::LayDailyGoal(Object& safeArea) {
-    REFER(NextObstacleGo, kit::Plate(safeArea, {At::TopRight, {-130, -138}, {232, 44}}, palette::Well, render::Shape::kRound).GetObject());
+void StateGame::LayDailyGoal(Object& panel) {
+    REFER(NextObstacleGo, kit::Plate(panel, {At::TopRight, {-130, -138}, {232, 44}}, palette::Well, render::Shape::kRound).GetObject());
     REFER(NextObstacleText, kit::IconText(*NextObstacleGo, kit::Fill({12, 0}), "obstacle", {}, type::Caption, palette::White));
 
     // The goal appears large over the well, then flies to its place under the score.
-    REFER(DailyChallengeGoalGo, kit::Node(safeArea));
+    REFER(DailyChallengeGoalGo, kit::Node(panel));
     REFER(DailyChallengeGoal1Tf, kit::Node(*DailyChallengeGoalGo, {At::Centre, {0, 90}}));
     REFER(DailyChallengeGoal2Tf, kit::Node(*DailyChallengeGoalGo, {At::Top, {-56, -134}}));
     DailyChallengeGoal2Tf->SetScale(0.6f);
@@ -88,8 +88,7 @@ void StateGame::LayLeftSide(Object& side) {
     REFER(RectPiggyBankTarget, kit::Node(*RectPiggyBank, {At::Top, {0, -34}}));
 
     ui::Button& noAds = kit::ArtButton(side, {At::Top, {0, -400}, {86, 116}}, "no_ads", "No ads");
-    WIRE_PURCHASE(noAds, "removeAds", OnClicked, OnBoughtRemoveAd);
-    RemoveAdButtonController::I().removeGame = &noAds.GetObject();
+    RemoveAdButtonController::Enrol(&RemoveAdButtonController::removeGame, WIRE_PURCHASE(noAds, "removeAds", OnClicked, OnBoughtRemoveAd));
 }
 
 void StateGame::LayPreview(Object& side) {

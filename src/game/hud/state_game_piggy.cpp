@@ -8,7 +8,7 @@
 #include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "engine/tween/tweens.h"
-#include "framework/extension_methods.h"
+#include "framework/ui/transitions.h"
 #include "framework/g_pool_manager.h"
 #include "framework/ui/state_manager.h"
 #include "game/game_manager.h"
@@ -24,7 +24,7 @@ constexpr int kDiamonds = 5;
 
 /// A pooled copy that grows from nothing at a place of its new parent.
 Object& PopUp(Object& original, Object& parent, Vec2 position, float seconds) {
-    Object& copy = *GPoolManager::I().Spawn(&original);
+    Object& copy = *GPoolManager::I().Spawn(original);
     copy.SetParent(&parent);
     copy.SetAnchoredPosition(position);
     copy.SetScale(0);
@@ -62,7 +62,7 @@ void StateGame::AddCoinToPiggyBankAnimation() {
         tween::Move(coin, PiggyBankCoinTarget->WorldPosition(), 0.5f).With(Ease::InBack).Then([this, &coin] {
             tween::Complete(*PiggyBankCoinTarget);
             tween::PunchScale(*PiggyBankCoinTarget, Vec3(0.2f), 0.2f);
-            GPoolManager::I().Despawn(&coin);
+            GPoolManager::I().Despawn(coin);
             ShowPiggyBankFreeCoin();
             OnCollectDiamond();
         });
@@ -142,7 +142,7 @@ void StateGame::LandDiamond(Object& diamond, Vec3 target, bool bankWasFull, floa
     constexpr float kBounceSeconds = 0.5f;
     const auto putAway = [&diamond] {
         tween::Kill(diamond);
-        GPoolManager::I().Despawn(&diamond);
+        GPoolManager::I().Despawn(diamond);
     };
     tween::Complete(*RectPiggyBank);
     tween::ShakeScale(*RectPiggyBank, 0.1f, 0.1f);

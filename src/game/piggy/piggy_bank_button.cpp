@@ -1,14 +1,12 @@
 #include "game/piggy/piggy_bank_button.h"
 
 #include "framework/ui/glow.h"
-#include "framework/ui/state_manager.h"
 #include "framework/ui/wiring.h"
 #include "game/piggy/piggy_bank_controller.h"
 
 PiggyBankButton& PiggyBankButton::Add(Object& parent, kit::Spot spot) {
     auto& button = kit::ArtButton(parent, spot, {}, {}).GetObject().Add<PiggyBankButton>();
     button.Layout();
-    StateManager::I().PiggyBankButtons.push_back(&button);
     return button;
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/storage/prefs.h"
 #include "engine/ui/canvas.h"
-#include "framework/extension_methods.h"
+#include "framework/ui/transitions.h"
 #include "framework/ui/clock_text.h"
 #include "framework/ui/coin_holder.h"
 #include "framework/ui/restore_panel.h"

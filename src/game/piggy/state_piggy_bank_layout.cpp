@@ -14,7 +14,7 @@ constexpr Color kPink = palette::Cubes[9];
 
 void StatePiggyBank::Layout() {
     Object& panel = LayDialog("Piggy bank", 900, kPink);
-    REFER(CoinHolder, LayCoins(LaySafeArea()));
+    REFER(CoinHolder, AddCoinHolder(*safeArea));
     WIRE(kit::CloseButton(panel), OnCloseClicked);
 
     const kit::Spot picture{At::Top, {0, -226}, {280, 280}};

@@ -11,7 +11,7 @@ ClaimScreen::Buttons ClaimScreen::LayClaim(std::string_view title, float height,
     Object& panel = LayDialog(title, height, palette::Gold);
     REFER(Confetti, kit::Art(panel, {At::Top, {0, 70}, {700, 420}}, "confetti_burst").GetObject());
     Confetti->SetSiblingIndex(0);
-    REFER(CoinHolder, LayCoins(LaySafeArea()));
+    REFER(CoinHolder, AddCoinHolder(*safeArea));
 
     kit::IconText(panel, {At::Bottom, {0, 322}, {480, 70}}, "coin", fmt::format("+{}", prize), type::Title);
     return {AddVideoButton(panel, {At::Bottom, {0, 208}, {420, 118}}, fmt::format("Claim x{}", times)),

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string>
+#include <string_view>
 
-#include "engine/tween/tween.h"
-
-/// Counts a score from one value to another in 0.3 s, showing the first at once.
-tween::Tween CountScore(Owner owner, Clock clock, double from, double to, std::function<void(double)> show);
+/// How long a score takes to count up.
+constexpr float kScoreCountSeconds = 0.3f;
 
 /// A daily game's score with its goal after it, smaller and grey.
 std::string WithDailyGoal(std::string_view score);

@@ -5,7 +5,7 @@
 
 #include "ads/ad_placements.h"
 #include "analytics/tracking_manager.h"
-#include "framework/audio/audio_system.h"
+#include "framework/audio_system.h"
 #include "framework/ui/coin_holder.h"
 #include "framework/ui/state_manager.h"
 #include "game/data/game_data.h"

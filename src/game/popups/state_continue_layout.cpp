@@ -6,7 +6,8 @@
 
 ui::Button& ContinueScreen::LayOffer(const std::function<void(ScorePlate&)>& finishPlate) {
     Object& panel = LayDialog("Continue?", 670);
-    REFER(CoinHolder, LayCoins(LaySafeArea(), [this](ui::Button& plus) { WIRE(plus, OnShopClicked); }));
+    REFER(CoinHolder, AddCoinHolder(*safeArea));
+    WIRE(CoinHolder->AddPlusButton(), OnShopClicked);
 
     ScorePlate plate(panel, 90);
     REFER(Score, plate.score);

@@ -17,7 +17,8 @@ float ColumnX(int column) {
 }  // namespace
 
 void StateDailyChallenge::Layout() {
-    Object& page = LayPage("Daily Challenge");
+    Object& page = LayPage();
+    kit::PageTitle(page, "Daily Challenge");
     Object& middle = kit::Node(page, {At::Centre, {0, 0}, {720, 1280}});
 
     const Vec2 trophyAt{0, 400};

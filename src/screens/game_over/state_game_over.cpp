@@ -2,9 +2,10 @@
 
 #include "ads/ad_placements.h"
 #include "engine/ui/canvas.h"
-#include "framework/audio/audio_system.h"
+#include "framework/audio_system.h"
 #include "framework/extension_methods.h"
 #include "framework/ui/coin_holder.h"
+#include "framework/ui/count_up.h"
 #include "framework/ui/state_manager.h"
 #include "game/data/game_data.h"
 #include "game/game_manager.h"
@@ -13,12 +14,10 @@
 
 namespace {
 
-std::string ShortText(double score) {
-    return ExtensionMethods::ConvertToSmallText(score, 4);
-}
-
-tween::Tween CountUp(render::Label& label, double score) {
-    return CountScore(label, Clock::Real, 0, score, [&label](double shown) { label.SetText(ShortText(shown)); });
+RoutineId CountTo(render::Label& label, double score, std::string suffix = {}) {
+    return label.Run(CountUp(Clock::Real, 0, score, kScoreCountSeconds, [&label, suffix = std::move(suffix)](double shown) {
+        label.SetText(ExtensionMethods::ConvertToSmallText(shown, 4) + suffix);
+    }));
 }
 
 }  // namespace
@@ -26,7 +25,7 @@ tween::Tween CountUp(render::Label& label, double score) {
 void GameOverScreen::OnEnter(bool isAnim) {
     AudioSystem::playEffect("game_over_cartoon", 1);
     GameState::OnEnter(isAnim);
-    IncreaseScore(GameManager::I().Score());
+    Run(IncreaseScore(GameManager::I().Score()));
 }
 
 void GameOverScreen::OfferFreeCoins(std::string placement) {
@@ -58,12 +57,12 @@ void GameOverScreen::OnPreviewPointerUp() {
     if (Showed) Canvas().SetEnabled(true);
 }
 
-void StateGameOver::IncreaseScore(double score) {
+Routine StateGameOver::IncreaseScore(double score) {
     Best->SetText("0");
-    CountUp(*Score, score).Then([this, score] {
-        GameData::SetHighestScore(score);
-        CountUp(*Best, GameData::GetHighestScore());
-    });
+    const RoutineId count = CountTo(*Score, score);
+    while (count.IsRunning()) co_await NextFrame();
+    GameData::SetHighestScore(score);
+    CountTo(*Best, GameData::GetHighestScore());
 }
 
 void StateGameOver::OnHomeClicked() {
@@ -74,9 +73,9 @@ void StateGameOver::OnHomeClicked() {
     AfterInterstitial(StateManager::I().CanShowInterGeneral(), "gameoverHome", WhileInFront(*this, goHome));
 }
 
-void StateGameOverDaily::IncreaseScore(double score) {
-    CountScore(this, Clock::Real, 0, score,
-               [this, goal = WithDailyGoal({})](double shown) { Score->SetText(ShortText(shown) + goal); });
+Routine StateGameOverDaily::IncreaseScore(double score) {
+    CountTo(*Score, score, WithDailyGoal({}));
+    co_return;
 }
 
 void StateGameOverDaily::ShowInter(std::string reason, std::function<void()> onComplete) {

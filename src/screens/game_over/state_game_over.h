@@ -21,7 +21,7 @@ protected:
     ui::Button* FreeCoin = nullptr;
 
 private:
-    virtual void IncreaseScore(double score) = 0;
+    virtual Routine IncreaseScore(double score) = 0;
     virtual void OnHomeClicked() = 0;
 
     void OnRestartClicked();
@@ -38,7 +38,7 @@ private:
 class StateGameOver final : public GameOverScreen {
 private:
     void Layout() override;
-    void IncreaseScore(double score) override;
+    Routine IncreaseScore(double score) override;
 
     void OnHomeClicked() override;
     void OnFreeCoinClickde() { OfferFreeCoins("FreeCoinEnd"); }
@@ -49,7 +49,7 @@ private:
 class StateGameOverDaily final : public GameOverScreen {
 private:
     void Layout() override;
-    void IncreaseScore(double score) override;
+    Routine IncreaseScore(double score) override;
 
     void OnHomeClicked() override { ShowInter("gameoverHome_daily", GotoDaily); }
     void OnDailyChallengeClicked() { ShowInter("gameoverDaily_daily", GotoDaily); }

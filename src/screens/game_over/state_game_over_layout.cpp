@@ -15,7 +15,7 @@ constexpr Vec2 kSquare{112, 118};
 
 ScorePlate GameOverScreen::LayResult(std::string_view title) {
     Object& panel = LayDialog(title, 780, palette::Rose);
-    REFER(CoinHolder, LayCoins(LaySafeArea()));
+    REFER(CoinHolder, AddCoinHolder(*safeArea));
     ScorePlate plate(panel, 90);
     REFER(Score, plate.score);
 

@@ -6,6 +6,7 @@
 #include "framework/ui/wiring.h"
 #include "game/piggy/piggy_bank_button.h"
 #include "screens/home/state_home.h"
+#include "theme/emblem.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ render::Label& AddTileLine(Object& tile, std::string_view text) {
 void StateHome::Layout() {
     Object& page = LayPage();
     Object& middle = kit::Node(page, {At::Centre, {0, 0}, {720, 1280}});
-    AddEmblem(middle, {0, 210});
+    kit::Emblem(middle, At::Centre, {0, 204});
     LaySides(middle);
     WIRE(kit::Button(middle, {At::Centre, {0, -128}, {420, 136}}, palette::Green, "PLAY"), OnPlayClick);
     LayDailyTile(middle);
@@ -44,27 +45,27 @@ void StateHome::Layout() {
 }
 
 void StateHome::LayTopBar(Object& page) {
-    WIRE(kit::IconButton(page, {At::TopLeft, {68, -70}, {88, 92}}, "icons/user", palette::Orange), OnUserDetailClicked);
-    WIRE(kit::IconButton(page, {At::TopRight, {-68, -70}, {88, 92}}, "icons/settings"), OnSettingClicked);
-    REFER(CoinHolder, LayCoins(page, [this](ui::Button& plus) { WIRE(plus, OnShopClicked); }));
-    CoinHolder->GetObject().Place(At::Top, {0, -68}, CoinHolder->GetObject().Size());
+    WIRE(kit::IconButton(page, kit::kPageLeftButton, "icons/user", palette::Orange), OnUserDetailClicked);
+    WIRE(kit::IconButton(page, kit::kPageRightButton, "icons/settings"), OnSettingClicked);
+    REFER(CoinHolder, AddCoinHolder(page, {At::Top, {0, -68}, {230, 58}}));
+    WIRE(CoinHolder->AddPlusButton(), OnShopClicked);
 }
 
 void StateHome::LaySides(Object& middle) {
     REFER(ButtonSpecialOffer, WIRE(kit::ArtButton(middle, SideSpot(-1, 0), "gift_red", "00:00:00"), OnSpecialClicked));
     REFER(TimeLeft, kit::Caption(*ButtonSpecialOffer));
     REFER(PrizeBox, *ButtonSpecialOffer->GetObject().FindAllBelow<render::Picture>().front());
-    REFER(SpecialOfferCheaper, WIRE(kit::ArtButton(middle, SideSpot(1, 0), "bundles/bundle_1", "Offer"), OnCheaperSpecialOfferClicked));
+    REFER(SpecialOfferCheaper, WIRE(kit::ArtButton(middle, SideSpot(1, 0), "bundles/cheaper", "Offer"), OnCheaperSpecialOfferClicked));
 
     REFER(PiggyBankButton, ::PiggyBankButton::Add(middle, SideSpot(-1, 1)));
     WIRE(PiggyBankButton->Button(), OnPiggyBankClick);
     WIRE(NeedsVideo(kit::ArtButton(middle, SideSpot(1, 1), "video_coin", fmt::format("+{}", kFreeCoins))), OnFreeCoinClicked);
 
     ui::Button& noAds = kit::ArtButton(middle, SideSpot(1, 2), "no_ads", "No ads");
-    WIRE_PURCHASE(noAds, "removeAds", OnClicked, OnBoughtRemoveAd);
-    ButtonRemoveAd = RemoveAdButtonController::I().removeHome = &noAds.GetObject();
+    REFER(ButtonRemoveAd, WIRE_PURCHASE(noAds, "removeAds", OnClicked, OnBoughtRemoveAd));
+    RemoveAdButtonController::Enrol(&RemoveAdButtonController::removeHome, noAds);
 
-    WIRE(kit::ArtButton(middle, SideSpot(-1, 2), "mail", "Mail us"), OnEmailUsClicked);
+    WIRE(kit::ArtButton(middle, SideSpot(-1, 2), "icons/mail", "Mail us"), OnEmailUsClicked);
 }
 
 void StateHome::LayDailyTile(Object& middle) {

@@ -10,8 +10,10 @@ void StatePause::Layout() {
         kit::Text(row, {At::Bottom, {place * 126, 30}, {120, 30}}, caption, 22, palette::SoftInk);
         return kit::Spot{At::Top, {place * 126, -72}, {100, 104}};
     };
-    REFER(ButtonSound, AddToggle<::ButtonSound>(WIRE(kit::IconButton(row, captioned(-1.5f, "Sound"), "icons/sound_on"), OnSoundClicked)));
-    REFER(ButtonVibrate, AddToggle<::ButtonVibrate>(WIRE(kit::IconButton(row, captioned(-0.5f, "Vibration"), "icons/vibrate_on"), OnVibrateClicked)));
+    REFER(ButtonSound, AddToggle<::ButtonSound>(row, captioned(-1.5f, "Sound")));
+    WIRE(ButtonSound->Button(), OnSoundClicked);
+    REFER(ButtonVibrate, AddToggle<::ButtonVibrate>(row, captioned(-0.5f, "Vibration")));
+    WIRE(ButtonVibrate->Button(), OnVibrateClicked);
     WIRE(kit::IconButton(row, captioned(0.5f, "Ranks"), "ranks"), LeaderBoardClicked);
     WIRE(kit::IconButton(row, captioned(1.5f, "Mail us"), "icons/mail"), MailUsClicked);
 

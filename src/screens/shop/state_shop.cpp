@@ -9,8 +9,9 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/column.h"
-#include "framework/audio/audio_system.h"
+#include "framework/audio_system.h"
 #include "framework/ui/clock_text.h"
+#include "framework/ui/coin_effects.h"
 #include "framework/ui/coin_holder.h"
 #include "framework/ui/restore_panel.h"
 #include "framework/ui/state_manager.h"
@@ -140,10 +141,10 @@ void StateShop::Grant(Goods goods, bool isFromSpecial) {
 Routine StateShop::DoAnimIncreaseGem(int volume, bool isFromSpecial) {
     StateManager::I().EnableShield();
     co_await RealSeconds(0.1);
-    _coins->FlyCoins(std::min(volume, kMostFlyingCoins), GetObject(), Clock::Real);
+    CoinEffects::Fly(Clock::Real, *_coins->CoinTemplate, std::min(volume, kMostFlyingCoins));
     co_await RealSeconds(0.7);
     AudioSystem::playEffect("coin_get", 1);
-    const RoutineId count = _coins->Count(volume, Clock::Real);
+    const RoutineId count = Run(CoinEffects::Count(Clock::Real, *_coins->CoinValue, volume));
     while (count.IsRunning()) co_await NextFrame();
     if (isFromSpecial) AfterBoughSpecialPack();
     CoinShiny->Play();

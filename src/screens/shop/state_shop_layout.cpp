@@ -48,18 +48,15 @@ void StateShop::Layout() {
     kit::Header(page, kHeaderHeight);
     kit::Title(page, {At::Top, {40, -68}, {240, 76}}, "Shop");
     WIRE(kit::CloseButton(page, kit::kPageRightButton), OnCloseClicked);
-    _coins = &LayCoins(page);
-    _coins->GetObject().Place(At::TopLeft, {146, -68}, _coins->GetObject().Size());
+    _coins = &AddCoinHolder(page, {At::TopLeft, {136, -66}, {208, 58}});
     CoinShiny = &_coins->CoinTemplate->Add<render::Shine>();
 }
 
 void StateShop::LaySpecials(Object& list) {
-    RemoveAdButtonController& adButtons = RemoveAdButtonController::I();
-    REFER(SpecialBeginner, AddBundle(list, "Beginner", "gift_red", palette::Orange, SpecialOfferController::kBeginnerBundle));
-    adButtons.specialShop = &WIRE_PURCHASE(PriceOn(*SpecialBeginner), "beginner", OnClicked, OnBoughtBeginner).GetObject();
-    REFER(SpecialNoAds, AddBundle(list, "No ads", "gift_blue", palette::Orange, kSpecialNoAds, "and no more\nad breaks"));
-    adButtons.removeShopSpecial =
-        &WIRE_PURCHASE(PriceOn(*SpecialNoAds), "shopNoAds", OnClickRemoveAdSpecialShop, OnBoughtSpecialNoAds).GetObject();
+    REFER(SpecialBeginner, AddBundle(list, "Beginner", "bundles/beginner", palette::Orange, SpecialOfferController::kBeginnerBundle));
+    RemoveAdButtonController::Enrol(&RemoveAdButtonController::specialShop, WIRE_PURCHASE(PriceOn(*SpecialBeginner), "beginner", OnClicked, OnBoughtBeginner));
+    REFER(SpecialNoAds, AddBundle(list, "No ads", "bundles/no_ads", palette::Orange, kSpecialNoAds, "and no more\nad breaks"));
+    RemoveAdButtonController::Enrol(&RemoveAdButtonController::removeShopSpecial, WIRE_PURCHASE(PriceOn(*SpecialNoAds), "shopNoAds", OnClickRemoveAdSpecialShop, OnBoughtSpecialNoAds));
 
     for (const ShopBundle* tile : {SpecialBeginner, SpecialNoAds}) {
         render::Label& left = kit::Pill(tile->GetObject(), {At::TopRight, {-106, -46}, {172, 46}}, {}, palette::Rose);
@@ -81,8 +78,7 @@ void StateShop::LayBundles(Object& list) {
     WIRE_PURCHASE(PriceOn(*Mega), "mega", OnClicked, OnBoughtMega);
     WIRE_PURCHASE(PriceOn(*Giant), "giant", OnClicked, OnBoughtGiant);
     WIRE_PURCHASE(PriceOn(*Legend), "legendary", OnClicked, OnBoughtLegendary);
-    RemoveAdButtonController::I().removeShop =
-        &WIRE_PURCHASE(PriceOn(*NoAd), "removeAds", OnClickRemoveAdShop, OnBoughtNoAds).GetObject();
+    RemoveAdButtonController::Enrol(&RemoveAdButtonController::removeShop, WIRE_PURCHASE(PriceOn(*NoAd), "removeAds", OnClickRemoveAdShop, OnBoughtNoAds));
 }
 
 void StateShop::LayPacks(Object& list) {

@@ -34,7 +34,7 @@ struct Option {
 
 void StateStartFrom::Layout() {
     REFER(MovePart, LayDialog("Head start", 850));
-    REFER(CoinHolder, LayCoins(LaySafeArea()));
+    REFER(CoinHolder, AddCoinHolder(*safeArea));
 
     const Option boost(*MovePart, -140, "Start with 512", palette::Cubes[8], "512");
     REFER(StartWithFalse, boost.prices);
@@ -52,7 +52,7 @@ void StateStartFrom::Layout() {
     kit::Art(*RemoveAdsPart, {At::Left, {70, 0}, {96, 96}}, "no_ads");
     kit::Text(*RemoveAdsPart, {At::Left, {228, 0}, {190, 50}}, "No ads", 36, palette::Ink, At::Left);
     ui::Button& noAds = AddPriceButton(*RemoveAdsPart, {At::Right, {-116, 0}, {196, 92}}, palette::Gold);
-    RemoveAdButtonController::I().removeStartFrom = &WIRE_PURCHASE(noAds, "removeAds", OnClicked, OnBoughtRemoveAd).GetObject();
+    RemoveAdButtonController::Enrol(&RemoveAdButtonController::removeStartFrom, WIRE_PURCHASE(noAds, "removeAds", OnClicked, OnBoughtRemoveAd));
 
     WIRE(kit::Button(*MovePart, {At::Bottom, {0, 96}, {400, 118}}, palette::Violet, "START"), OnStartClicked);
 }

@@ -20,7 +20,8 @@ void StateTrophyItem::Layout() {
 }
 
 void StateTrophy::Layout() {
-    Object& page = LayPage("Trophies");
+    Object& page = LayPage();
+    kit::PageTitle(page, "Trophies");
     REFER(TrophyGo, kit::Node(page, {At::Centre, {0, 0}, {720, 1280}}));
 
     constexpr float kYearY = 462;

@@ -15,7 +15,7 @@ using Command = void(Driver& driver, Arguments& arguments, Json& answer);
 Command Tap, Press, Move, Release, Drop, PressKey, Type;
 
 // world_commands.cpp: what happens around the app.
-Command Wait, Background, Foreground, MoveClock, Network, Service, Pref, Quit;
+Command Wait, Background, Foreground, MoveClock, Network, Service, Open, Pref, Quit;
 
 // report_commands.cpp: what can be seen.
 Command State, Ui, Events, Shot;

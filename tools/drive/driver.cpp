@@ -23,6 +23,7 @@ constexpr Named<Command*> kCommands[] = {
     {"clock", MoveClock},
     {"network", Network},
     {"service", Service},
+    {"open", Open},
     {"pref", Pref},
     {"state", State},
     {"ui", Ui},

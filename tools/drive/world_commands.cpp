@@ -3,6 +3,7 @@
 
 #include "drive/commands.h"
 #include "engine/storage/prefs.h"
+#include "framework/ui/state_manager.h"
 #include "services/service_line.h"
 
 namespace drive {
@@ -73,6 +74,13 @@ void Service(Driver&, Arguments& arguments, Json&) {
     const ServiceLine::Mode mode = arguments.Choice(kModes);
     arguments.End();
     line.SetMode(mode);
+}
+
+void Open(Driver&, Arguments& arguments, Json&) {
+    const std::string_view name = arguments.Word();
+    arguments.End();
+    if (!StateManager::IsInstanceValid() || !StateManager::I().FindPopupByName(name)) throw Refusal("there is no such pop-up");
+    StateManager::I().LoadPopup(name, true);
 }
 
 void Pref(Driver&, Arguments& arguments, Json& answer) {

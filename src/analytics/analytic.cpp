@@ -1,6 +1,6 @@
 #include "analytics/analytic.h"
 
-#include "engine/core/device.h"
+#include "framework/utility/utility.h"
 #include "engine/core/log.h"
 #include "online/firebase_instance.h"
 #include "services/reports/reports.h"
@@ -10,7 +10,7 @@ namespace Kestrum::Analytics {
 using FirebaseService::FirebaseInstance;
 
 void FirebaseAnalytics::Init(std::span<const std::string>) {
-    mUDID = Device::Id();
+    mUDID = Utility::GetUDID();
     // The hub that owns this back-end lives until the workers have stopped.
     FirebaseInstance::ChecAndTryInit([this] {
         AnalyticsService::SetUserId(mUDID);

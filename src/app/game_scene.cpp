@@ -33,6 +33,7 @@
 #include "screens/shop/state_shop.h"
 #include "screens/offers/state_special_offer.h"
 #include "screens/offers/special_offer_controller.h"
+#include "game/play_area/play_area.h"
 #include "theme/kit.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "game/play_area/cube_motion.h"
 #include "game/play_area/effects.h"
 #include "game/play_area/play_area.h"
+#include "game/hud/state_game.h"
 #include "theme/cube.h"
 
 namespace {
@@ -222,5 +223,6 @@ void Block::SetBoxes(bool enabled) {
 
 void Block::GiveUpCoin() {
     if (!std::exchange(hasCoin, false)) return;
+    Hud().AddCoinToPiggyBankAnimation();
     Coin->SetActive(false);
 }

@@ -9,6 +9,8 @@
 #include "framework/ui/state_manager.h"
 #include "game/data/daily_challenge_data.h"
 #include "game/data/game_data.h"
+#include "game/hud/state_game.h"
+#include "engine/tween/tweens.h"
 #include "game/game_manager.h"
 
 using Kestrum::JSONExtension::Json;
@@ -50,12 +52,37 @@ void GameActiveData_Normal::OnStartNewGame() {
     GameData::OnStartNewGame();
 }
 
+void GameActiveData_Normal::OnStartNewGameUI() {
+    Hud().Best->GetObject().SetActive(true);
+    Hud().PreviewGo->SetActive(true);
+}
+
 Json GameActiveData_DailyChallenge::SaveGame() const {
     return nullptr;
 }
 
 int GameActiveData_DailyChallenge::GetObstacleTurn(int count) const {
     return kMoreDropsPerObstacle * count + kDropsToFirstObstacle;
+}
+
+void GameActiveData_DailyChallenge::OnStartNewGameUI() {
+    constexpr float kReadingSeconds = 1;
+    constexpr float kFlightSeconds = 0.6f;
+    const StateGame& hud = Hud();
+    render::Label& text = *hud.DailyChallengeGoalText;
+    Object& banner = text.GetObject();
+    tween::Kill(text);
+    tween::Kill(banner);
+    text.SetAlpha(0);
+    text.SetText(fmt::format("Reach {0} points", DailyChallengeData::GoalOf(Date)));
+    banner.SetWorldPosition(hud.DailyChallengeGoal1Tf->WorldPosition());
+    banner.SetScale(hud.DailyChallengeGoal1Tf->Scale());
+    hud.DailyChallengeGoalGo->SetActive(true);
+    hud.NextObstacleGo->SetActive(true);
+
+    tween::Fade(text, 1, 0.4f);
+    tween::Move(banner, hud.DailyChallengeGoal2Tf->WorldPosition(), kFlightSeconds).After(kReadingSeconds).With(Ease::InBack);
+    tween::Scale(banner, hud.DailyChallengeGoal2Tf->Scale(), kFlightSeconds).After(kReadingSeconds).With(Ease::InBack);
 }
 
 void GameActiveData_DailyChallenge::OnScoreChanged(double score, bool merge) {

@@ -32,6 +32,8 @@ public:
     virtual std::string_view GetUINameGameOver() const = 0;
     /// Counts a game as played.
     virtual void OnStartNewGame() = 0;
+    /// Shows the parts of the in-game screen that belong to the mode.
+    virtual void OnStartNewGameUI() = 0;
     /// `merge` is false for the score that a game begins or is restored with.
     virtual void OnScoreChanged(double score, bool merge) = 0;
 };
@@ -52,6 +54,7 @@ public:
     std::string_view GetUINameContinue() const override { return "Continue"; }
     std::string_view GetUINameGameOver() const override { return "GameOver"; }
     void OnStartNewGame() override;
+    void OnStartNewGameUI() override;
     void OnScoreChanged(double, bool) override {}
 };
 
@@ -75,6 +78,7 @@ public:
     std::string_view GetUINameContinue() const override { return "ContinueDaily"; }
     std::string_view GetUINameGameOver() const override { return "GameOverDaily"; }
     void OnStartNewGame() override {}
+    void OnStartNewGameUI() override;
     void OnScoreChanged(double score, bool merge) override;
 
 private:

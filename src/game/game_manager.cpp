@@ -9,6 +9,9 @@
 #include "framework/ui/state_manager.h"
 #include "game/block_index_controller.h"
 #include "game/play_area/aim_guide.h"
+#include "ads/ads_manager.h"
+#include "game/hud/state_game.h"
+#include "framework/save/save_game_manager.h"
 #include "online/firebase_remote_config_mgr.h"
 
 namespace {
@@ -20,6 +23,7 @@ constexpr int kBoostIndex = 8;
 }  // namespace
 
 void GameManager::OnCreate() {
+    AdsManager::I().InitInit();
     Kestrum::SaveGameManager::I().Load(true, true);
     AudioSystem::Init();
 }
@@ -39,6 +43,7 @@ void GameManager::OnFrame() {
 void GameManager::Play(std::unique_ptr<GameActiveData> activeData) {
     ActiveData = std::move(activeData);
     ResetInterTimeCounter();
+    Hud().UpdateCounts();
     currentGameData = SavedGame::FromJson(ActiveData->SaveGame());
     if (CheckSaveGame()) {
         IsHasCoinOnBoard = false;
@@ -61,6 +66,8 @@ void GameManager::StartNewGame() {
     ObstacleTurnCount = ActiveData->GetObstacleTurn(0);
     score = 0;
     ActiveData->OnScoreChanged(score, false);
+    Hud().OnStartNewGame();
+    Hud().UpdateObstacleTurn();
     CreateInitBlock(kNoIndex);
     UpdateBoosterAvailability();
 
@@ -112,6 +119,10 @@ Block& GameManager::SpawnBlock(int index, Vec3 position, bool withCoin) {
 
 void GameManager::StartWithBoost() {
     if (_currentInitBlock) _currentInitBlock->SetIndex(kBoostIndex);
+}
+
+void GameManager::StartWithShowNextBlock() {
+    Hud().UpdatePreviewBlock(nextBlockIndex);
 }
 
 void GameManager::ResetInterTimeCounter() {

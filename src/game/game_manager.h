@@ -83,6 +83,8 @@ public:
     void Restart();
     /// Turns the waiting cube into a 512.
     void StartWithBoost();
+    /// Shows the next cube, once the preview is unlocked.
+    void StartWithShowNextBlock();
     void ResetInterTimeCounter();
     /// Whether the cool-down of the interstitials in play is over.
     bool CanShowIntersGame() const;
@@ -177,6 +179,7 @@ private:
     /// Credits the making of a cube, and says whether it is this game's highest.
     bool CountMerge(int index);
     void CelebrateRecord(Vec3 position);
+    void TryAdBreak() const;
 
     void TakeOffBoard(Block& block);
     void TerminateWhere(const std::function<bool(const Block&)>& isDoomed);

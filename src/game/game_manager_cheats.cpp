@@ -3,11 +3,14 @@
 #include "engine/core/input.h"
 #include "framework/ui/state_manager.h"
 #include "game/block_index_controller.h"
+#include "game/boosters/aiming_screens.h"
+#include "game/piggy/piggy_bank_controller.h"
 #include "game/game_manager.h"
 
 namespace {
 
 constexpr int kIndicesCleared = 3;
+constexpr int kCheatCoins = 500;
 
 }  // namespace
 
@@ -33,5 +36,10 @@ void GameManager::CheatKeyBoard() {
     if (pressed('C')) OnContinue();
     if (pressed('P')) PlaySequenceWarning();
     if (pressed('D') && _currentInitBlock) _currentInitBlock->CheatDoule();
+    if (pressed('B')) {
+        *StateBoosterHammerColor::TerminatedIndex = 1;
+        StateManager::I().LoadPopup("BoosterHammerColor", true);
+    }
     if (pressed('1')) CheatBooster();
+    if (pressed('T')) PiggyBankController::IncreaseProgress(kCheatCoins);
 }

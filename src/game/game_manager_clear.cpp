@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "game/block_index_controller.h"
+#include "game/hud/state_game.h"
 #include "game/game_manager.h"
 
 namespace {
@@ -16,7 +17,9 @@ int GameManager::GetLowestIndex() const {
     return _blocks.empty() ? kNoIndex : std::ranges::min(_blocks, {}, &Block::Index)->Index();
 }
 
-void GameManager::UpdateBoosterAvailability() {}
+void GameManager::UpdateBoosterAvailability() {
+    Hud().UpdateButtonBooster(GetLowestIndex());
+}
 
 void GameManager::TakeOffBoard(Block& block) {
     std::erase(_blocks, &block);

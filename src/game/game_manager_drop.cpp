@@ -7,6 +7,7 @@
 #include "framework/g_pool_manager.h"
 #include "game/block_index_controller.h"
 #include "game/game_manager.h"
+#include "game/hud/state_game.h"
 #include "game/play_area/aim_guide.h"
 
 namespace {
@@ -50,7 +51,7 @@ void GameManager::CreateInitBlock(int i) {
 }
 
 bool GameManager::DrawCoin() {
-    if (!IsHasCoinOnBoard) ++initBlockCount;
+    if (!Hud().CgPiggyBankVideo->takesTouches && !IsHasCoinOnBoard) ++initBlockCount;
     if (initBlockCount <= kCubesWithoutCoin || Random::Game().Value() <= kCoinThreshold) return false;
     IsHasCoinOnBoard = true;
     initBlockCount = 0;
@@ -59,6 +60,7 @@ bool GameManager::DrawCoin() {
 
 void GameManager::SetNextBlock(int index) {
     nextBlockIndex = index;
+    Hud().UpdatePreviewBlock(index);
 }
 
 bool GameManager::CanAim() const {
@@ -99,6 +101,7 @@ void GameManager::SpawnAfterDrop() {
         CreateObstacle();
         ObstacleTurnCount = ActiveData->GetObstacleTurn(static_cast<int>(ObstacleList.size()));
     }
+    Hud().UpdateObstacleTurn();
 }
 
 void GameManager::CreateObstacle() {

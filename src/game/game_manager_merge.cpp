@@ -8,6 +8,15 @@
 #include "framework/vibrate_manager.h"
 #include "game/block_index_controller.h"
 #include "game/game_manager.h"
+#include "game/hud/state_game.h"
+#include "framework/ui/state_manager.h"
+#include "ads/ads_manager.h"
+#include "analytics/tracking_manager.h"
+#include "engine/core/log.h"
+#include "engine/storage/prefs.h"
+#include "game/popups/state_compliment.h"
+#include "online/firebase_remote_config_mgr.h"
+#include "screens/rating/state_rating.h"
 #include "game/play_area/effects.h"
 
 namespace {
@@ -22,6 +31,8 @@ constexpr float kBurstGrowth = 0.14f;
 
 /// A record more than this far above the lowest dealt index is celebrated.
 constexpr int kCelebratedAbove = 7;
+/// Analytics hear of the first cube of each number up to 65536.
+constexpr int kLastReportedIndex = 15;
 
 }  // namespace
 
@@ -77,6 +88,7 @@ void GameManager::FinishMerge(const Block& second) {
     _merges.erase(entry);
     const int index = merge.first->Index() + 1;
     const bool isRecord = CountMerge(index);
+    Hud().UpdateScoreText();
 
     for (Block* block : {merge.first, merge.second}) GPoolManager::I().Despawn(block->GetObject());
     Block& made = SpawnBlock(index, merge.position);
@@ -86,7 +98,7 @@ void GameManager::FinishMerge(const Block& second) {
     effects::Play(*MergeEffect, merge.position, Block::ColorOf(index), 1 + kBurstGrowth * streak);
     VibrateManager::I().Haptic(Haptic::Medium);
 
-    if (isRecord) CelebrateRecord(merge.position);
+    isRecord ? CelebrateRecord(merge.position) : TryAdBreak();
     UpdateBoosterAvailability();
     ActiveData->OnScoreChanged(score, true);
 }
@@ -101,5 +113,18 @@ bool GameManager::CountMerge(int index) {
 
 void GameManager::CelebrateRecord(Vec3 position) {
     if (highestIndex <= BlockIndexController::I().BotLimit + kCelebratedAbove) return;
+    if (highestIndex <= kLastReportedIndex) TrackingManager::I().TrackEvent(fmt::format("first{:.0f}", Block::ValueOf(highestIndex)));
+    if (ActiveData->CanShowRatingAndCompliment()) {
+        *StateCompliment::Index = highestIndex;
+        StateManager::I().LoadPopup(StateRating::CanShowRating() ? "Rating" : "Compliment", true);
+        DisableTouch = true;
+    }
     effects::Play(*ComboEffect, position);
+}
+
+void GameManager::TryAdBreak() const {
+    if (!Prefs::Has(StateRating::key) || !CanShowIntersGame()) return;
+    const bool wanted = *FirebaseRemoteConfigMgr::adbreak;
+    Log::Info("[GameManager] Try Show Adbreak - {0}", Log::TrueOrFalse(wanted));
+    if (wanted) AdsManager::I().ShowInterstitial([](bool) {}, "Adbreak", false, "AD BREAK", true);
 }

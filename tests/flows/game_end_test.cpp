@@ -128,6 +128,7 @@ TEST_F(Pause, SwitchesSoundMailsUsAndLeavesTheGameSaved) {
     Go("Pause/OnHomeClicked");
     BackToHome();
     Go("Home/OnPlayClick");
+    Wait(1);
     EXPECT_EQ(TextOf("Game/Score"), "640");
     Go("Game/OnPauseClicked");
     Go("Pause/OnRestartClicked");

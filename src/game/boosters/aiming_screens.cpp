@@ -48,7 +48,7 @@ void StateBoosterHammer::OnPointerUp() {
     GameManager::I().TerminateBlock(*block);
     CloseAndRun();
     GameData::IncreaseHammeQuanlity(-1);
-    StateManager::I().StateGame->UpdateBoosterHammerQuanlity();
+    Hud().UpdateBoosterHammerQuanlity();
 }
 
 Block* StateBoosterHammer::GetBlockByRay() {
@@ -69,7 +69,7 @@ void StateBoosterHammer::MoveOutlineTo(Block* block) {
 bool StateBoosterHammerColor::OpenForLowest() {
     const int index = GameManager::I().GetLowestIndex();
     if (!StateGame::IsColorHammerTarget(index)) {
-        StateManager::I().StateGame->UpdateButtonBooster(index);
+        Hud().UpdateButtonBooster(index);
         return false;
     }
     *TerminatedIndex = index;
@@ -81,8 +81,8 @@ void StateBoosterHammerColor::OnEnter(bool isAnim) {
     PlayTutorial();
     GameManager::I().HighlightBlockWithIndex(*TerminatedIndex);
     AimingScreen::OnEnter(isAnim);
-    BackgroundTerminatedBlock->SetColor(CubeColor(*TerminatedIndex));
-    TextTerminatedBlock->SetText(CubeText(*TerminatedIndex));
+    BackgroundTerminatedBlock->SetColor(Block::ColorOf(*TerminatedIndex));
+    TextTerminatedBlock->SetText(Block::TextOf(*TerminatedIndex));
 }
 
 void StateBoosterHammerColor::OnExit(bool isAnim) {
@@ -99,7 +99,7 @@ void StateBoosterHammerColor::OnActionClick() {
     CloseAndRun();
     GameManager::I().TerminateBlockWithIndex(*TerminatedIndex);
     GameData::IncreaseBoosterColorQuanlity(-1);
-    StateManager::I().StateGame->UpdateBoosterColorQuanlity();
+    Hud().UpdateBoosterColorQuanlity();
     TrackingManager::I().TrackEvent("userColorHammer");
 }
 

@@ -34,7 +34,7 @@ void BoosterShop::OnEnter(bool isAnim) {
 
 void BoosterShop::OnExit(bool isAnim) {
     GameState::OnExit(isAnim);
-    StateManager::I().StateGame->UpdateCounts();
+    Hud().UpdateCounts();
 }
 
 // A bundle bought in the shop above this one changes the count too.
@@ -64,7 +64,7 @@ void BoosterShop::Buy(int count, int price) {
 void BoosterShop::Add(int count) {
     _booster.add(count);
     UpdateHammerQuanlity();
-    if (!Showed) StateManager::I().StateGame->UpdateCounts();
+    if (!Showed) Hud().UpdateCounts();
 }
 
 void BoosterShop::UpdateHammerQuanlity() {

@@ -31,8 +31,8 @@ void ShowEither(bool first, Object* shownIfSo, Object* shownIfNot) {
 }
 
 void ShowCube(int index, render::Drawable& face, render::Label& number) {
-    face.SetColor(CubeColor(index));
-    number.SetText(CubeText(index));
+    face.SetColor(Block::ColorOf(index));
+    number.SetText(Block::TextOf(index));
 }
 
 void UnlockPreview() {
@@ -68,7 +68,7 @@ void StateGame::UpdateObstacleTurn() {
 }
 
 bool StateGame::IsColorHammerTarget(int index) {
-    return index != -1 && index <= BlockIndexController::I().BotLimit() + 2;
+    return index != -1 && index <= BlockIndexController::I().BotLimit + 2;
 }
 
 void StateGame::UpdateButtonBooster(int index) {
@@ -158,4 +158,8 @@ void StateGame::OnBoughtRemoveAd() {
     RestorePanel::I().InstantHide();
     AdsManager::I().PurchaseRemoveAds();
     RemoveAdButtonController::I().removeGame->SetActive(false);
+}
+
+StateGame& Hud() {
+    return *StateManager::I().StateGame;
 }

@@ -126,3 +126,6 @@ private:
     float piggyBankTimer = 0;
     int piggyBankPrize = 0;
 };
+
+/// The scene's in-game screen.
+StateGame& Hud();

@@ -79,7 +79,7 @@ void StateGame::ShowPiggyBankFreeCoin() {
 
 void StateGame::OnCollectDiamond() {
     piggyBankTimer = PiggyBankDiamondDuration;
-    GameManager::I().SetIsHasCoinOnBoard(false);
+    GameManager::I().IsHasCoinOnBoard = false;
     piggyBankStartCountDown = true;
     piggyBankPrize = 10 * Random::Game().Int(5, 21);
     PiggyBankPrizeText->SetText(std::to_string(piggyBankPrize));

@@ -27,6 +27,8 @@ void StatePiggyBank::OnEnter(bool isAnim) {
     ImageProgress->fill = static_cast<float>(progress) / PiggyBankController::MAX;
     GameState::OnEnter(isAnim);
     ExtensionMethods::Show(*moveablePanel, eDirection::Left, At::Centre, At::Centre, {}, {}, Ease::OutBack, durationIn);
+    // A bank whose stamp is damaged gets a new deadline, rather than being emptied at once.
+    PiggyBankController::CheckPiggyBankCanBuyAndStartTick();
     timeNextEvent = TimeFromEventHelper::TimeExecuteEvent(PiggyBankController::KEY_CAN_BUY) +
                     std::chrono::days(PiggyBankController::DAY_UNTIL_EMPTY_PIGGY_BANK);
 }

@@ -4,32 +4,32 @@
 #include "framework/ui/state_manager.h"
 #include "game/block_index_controller.h"
 #include "game/block_ui_3d.h"
-#include "game/data/constant.h"
+#include "game/constant.h"
 #include "game/game_manager.h"
 #include "game/hud/state_game.h"
 
 namespace {
 
 void ShowCube(BlockUI3D& cube, int index) {
-    cube.GetObject().Parent()->SetActive(true);
-    cube.UpdateBlockUI(CubeText(index), CubeColor(index));
+    cube.Holder().SetActive(true);
+    cube.UpdateBlockUI(Block::TextOf(index), Block::ColorOf(index));
 }
 
 void HideCube(const BlockUI3D& cube) {
-    cube.GetObject().Parent()->SetActive(false);
+    cube.Holder().SetActive(false);
 }
 
 }  // namespace
 
 void StateCompliment::OnEnter(bool isAnim) {
     ShowCube(*BlockUI3D, *Index);
-    ComplimentText->SetText("You made " + CubeText(*Index) + "!\nWill you challenge yourself to get\nto a higher number?");
+    ComplimentText->SetText("You made " + Block::TextOf(*Index) + "!\nWill you challenge yourself to get\nto a higher number?");
     GameState::OnEnter(isAnim);
 }
 
 void StateCompliment::OnExit(bool isAnim) {
     GameState::OnExit(isAnim);
-    GameManager::I().SetDisableTouch(false);
+    GameManager::I().DisableTouch = false;
     HideCube(*BlockUI3D);
 }
 
@@ -41,14 +41,14 @@ void StateCompliment::OnNoThanksClicked() {
     const auto leave = [] {
         StateManager::I().ExitPopUp();
         DirectTo();
-        StateManager::I().StateGame->IncreaseGem(Constant::COMPLIMENT_COIN);
+        Hud().IncreaseGem(Constant::COMPLIMENT_COIN);
     };
     AfterInterstitial(StateManager::I().CanShowInterGeneral(), "complimentNothanks", WhileInFront(*this, leave), true);
 }
 
 void StateCompliment::OnMutipleClicked() {
     const auto leave = [] {
-        StateManager::I().StateGame->IncreaseGem(kVideoCoins);
+        Hud().IncreaseGem(kVideoCoins);
         StateManager::I().ExitPopUp();
         DirectTo();
     };
@@ -57,8 +57,8 @@ void StateCompliment::OnMutipleClicked() {
 
 void StateTerminate::OnEnter(bool isAnim) {
     const BlockIndexController& range = BlockIndexController::I();
-    ShowCube(*GrayBlock, range.BotLimit() - 1);
-    ShowCube(*RedBlock, range.TopLimit() - 1);
+    ShowCube(*GrayBlock, range.BotLimit - 1);
+    ShowCube(*RedBlock, range.TopLimit - 1);
     GameState::OnEnter(isAnim);
 }
 

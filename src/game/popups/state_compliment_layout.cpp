@@ -4,13 +4,13 @@
 #include "framework/ui/glow.h"
 #include "framework/ui/wiring.h"
 #include "game/block_ui_3d.h"
-#include "game/data/constant.h"
+#include "game/constant.h"
 #include "game/popups/state_compliment.h"
 
 void StateCompliment::Layout() {
     Object& panel = LayDialog("Well done!", 860);
     AddRays(panel, {At::Top, {0, -246}, {380, 380}});
-    REFER(BlockUI3D, AddDisplayCube(panel, {At::Top, {0, -246}, {210, 210}}));
+    REFER(BlockUI3D, ::BlockUI3D::AddTo(panel, At::Top, {0, -246}, 210));
     REFER(ComplimentText, kit::Text(panel, {At::Top, {0, -496}, {540, 130}}, {}));
 
     ui::Button& video = AddVideoButton(panel, {At::Bottom, {0, 208}, {440, 118}}, fmt::format("{} coins", kVideoCoins));
@@ -24,7 +24,7 @@ void StateTerminate::Layout() {
     const auto addCube = [&panel](float x, std::string_view caption, Color color) -> BlockUI3D& {
         Object& plate = kit::Plate(panel, {At::Top, {x, -226}, {230, 260}}, palette::Sand, 32).GetObject();
         kit::Pill(plate, {At::Bottom, {0, 38}, {170, 44}}, caption, color);
-        return AddDisplayCube(plate, {At::Top, {0, -100}, {130, 130}});
+        return BlockUI3D::AddTo(plate, At::Top, {0, -100}, 130);
     };
     REFER(GrayBlock, addCube(-150, "Leaves", palette::Rose));
     REFER(RedBlock, addCube(150, "Joins", palette::Green));

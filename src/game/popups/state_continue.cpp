@@ -30,7 +30,7 @@ void ContinueScreen::OnEnter(bool isAnim) {
     CoinOnlyPart->SetActive(!offersVideo);
     RevivePrice1->SetText(std::to_string(Price()));
     RevivePrice2->SetText(std::to_string(Price()));
-    Score->SetText(StateManager::I().StateGame->Score->Text());
+    Score->SetText(Hud().Score->Text());
     AudioSystem::playEffect("game_over_cartoon", 1);
     GameState::OnEnter(isAnim);
 }
@@ -63,7 +63,7 @@ void ContinueScreen::CloseAndContinue() {
 }
 
 void StateContinue::OnEnter(bool isAnim) {
-    const render::Label& inGame = *StateManager::I().StateGame->Best;
+    const render::Label& inGame = *Hud().Best;
     Best->GetObject().SetActive(inGame.IsLive());
     Best->SetText(inGame.Text());
     ContinueScreen::OnEnter(isAnim);

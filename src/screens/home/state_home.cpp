@@ -4,7 +4,6 @@
 #include "ads/ads_manager.h"
 #include "ads/remove_ad_button_controller.h"
 #include "engine/core/log.h"
-#include "engine/storage/prefs.h"
 #include "engine/tween/tween.h"
 #include "framework/ui/coin_holder.h"
 #include "framework/ui/restore_panel.h"
@@ -39,7 +38,7 @@ void StateHome::OnEnter(bool isAnim) {
     UpdateDailyChallenge();
     PiggyBankButton->UpdateProgress();
     GameState::OnEnter(isAnim);
-    if (Prefs::Has(kFirstOpen)) {
+    if (TimeFromEventHelper::HasStamp(kFirstOpen)) {
         OpenAutomaticPopup();
     } else {
         TimeFromEventHelper::OnEventExecute(kFirstOpen);

@@ -16,18 +16,18 @@ constexpr Vec2 kTileSize{312, 152};
 
 /// The `row`-th place, from 0 at the top, of the column of buttons on the left (-1) or on the right (1).
 kit::Spot SideSpot(float side, float row) {
-    return {At::Centre, {side * 284, 416 - row * 166}, {116, 140}};
+    return {At::Centre, {side * 284, 446 - row * 150}, {110, 132}};
 }
 
 /// A tile's picture, heading and second line.
 constexpr kit::Spot kTileArt{At::Left, {66, 5}, {94, 94}};
 
 void AddTileHeading(Object& tile, std::string_view text) {
-    kit::Text(tile, {At::Left, {211, 28}, {178, 44}}, text, 34, palette::White, At::Left);
+    kit::Text(tile, {At::Left, {208, 28}, {172, 44}}, text, 32, palette::White, At::Left);
 }
 
 render::Label& AddTileLine(Object& tile, std::string_view text) {
-    return kit::Text(tile, {At::Left, {211, -16}, {178, 34}}, text, type::Caption, palette::White, At::Left);
+    return kit::Text(tile, {At::Left, {208, -16}, {172, 34}}, text, type::Caption, palette::White, At::Left);
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ render::Label& AddTileLine(Object& tile, std::string_view text) {
 void StateHome::Layout() {
     Object& page = LayPage();
     Object& middle = kit::Node(page, {At::Centre, {0, 0}, {720, 1280}});
-    kit::Emblem(middle, At::Centre, {0, 204});
+    kit::Emblem(middle, At::Centre, {0, 206});
     LaySides(middle);
     WIRE(kit::Button(middle, {At::Centre, {0, -128}, {420, 136}}, palette::Green, "PLAY"), OnPlayClick);
     LayDailyTile(middle);

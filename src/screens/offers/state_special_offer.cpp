@@ -32,7 +32,7 @@ void OfferScreen::Deliver(Goods goods) {
     RestorePanel::I().InstantHide();
     states.StateHome->CoinHolder->IncreaseGem(goods.coins);
     states.StateHome->UpdateSpecialOfferAvailability();
-    states.StateGame->UpdateCounts();
+    Hud().UpdateCounts();
 }
 
 void OfferScreen::OnCloseClick() {

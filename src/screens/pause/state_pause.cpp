@@ -63,7 +63,7 @@ void StatePause::OnRestartClicked() {
 
 void StatePause::OnHomeClicked() {
     GameManager::I().SaveGame(false);
-    GameManager::I().SetIsStarted(false);
+    GameManager::I().IsStarted = false;
     StateManager::I().ExitPopUp();
     StateManager::I().LoadPopup("Home", true);
 }

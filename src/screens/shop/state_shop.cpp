@@ -161,6 +161,6 @@ void StateShop::AfterBoughSpecialPack() {
 void StateShop::RefreshOtherScreens() {
     StateManager& states = StateManager::I();
     states.UpdateCoinHolders();
-    states.StateGame->UpdateCounts();
+    Hud().UpdateCounts();
     states.StateHome->UpdateSpecialOfferAvailability();
 }

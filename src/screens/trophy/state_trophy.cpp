@@ -7,7 +7,7 @@
 #include "game/data/daily_challenge_data.h"
 #include "game/data/game_data.h"
 
-using Kestrum::ExtensionMethods::DateTimeExtension::FirstOfMonth;
+using Kestrum::DateTimeExtension::FirstOfMonth;
 
 void StateTrophyItem::SetMonth(int month) {
     IconImage->sprite = TrophyController::I().TrophySpriteList[month - 1];

@@ -37,7 +37,7 @@ Object& Sheet::AddPanel(std::string_view heading, float height) {
     kit::Text(panel, {At::Top, {0, -76}, {620, 56}}, heading, type::Heading);
 
     auto& group = GetObject().Add<ui::Group>();
-    group.opacity = 0;
+    group.opacity = 0.3f;  // Seen, and so usable, from its first frame.
     tween::Fade(group, 1, 0.15f).OnRealTime();
     return panel;
 }

@@ -42,8 +42,8 @@ void WatchVideo(std::string reason, std::function<void()> reward) {
 
 void AfterInterstitial(bool wanted, std::string reason, std::function<void()> action, bool force) {
     if (!wanted) return action();
-    AdsManager::I().ShowInterstitial([action = std::move(action)](bool) { action(); }, std::move(reason), false,
-                                     "LOADING...", force);
+    AdsManager::I().ShowInterstitial([action = std::move(action)](bool) { action(); }, std::move(reason),
+                                     false, "LOADING...", force);
 }
 
 bool MayInterruptPlayer() {

@@ -29,7 +29,9 @@ void AdsManager::InitInit() {
 void AdsManager::Init() {
     Log::Warning("Init");
     if (_Adapter) return;
-    *BaseAdsAdapter::InternalEventOnRewardAdsChanged = [this](bool available) { isRewardedVideoAvailable = available; };
+    *BaseAdsAdapter::InternalEventOnRewardAdsChanged = [this](bool available) {
+        isRewardedVideoAvailable = available;
+    };
     _Adapter = &GetObject().AddChild("AdsAdapter").Add<IronSourceAdapter>();
     _Adapter->Init(CurrentConfig());
     _Adapter->SetBannerPosition(_DefaultBannerPosition);
@@ -38,23 +40,25 @@ void AdsManager::Init() {
 void AdsManager::ShowInterstitial(AdCallback callback, std::string reason, bool /*showLoading*/,
                                   std::string_view content, bool force) {
     Log::Info("[AdsManager] ShowInterstitial - reason: {}", reason);
-    if (!*GameEventLog::sessionFlag || !IsInterstitialAvailabie() || RestorePanel::I().IsStarted() || IsAdsRemoved() ||
-        (!force && *FirebaseRemoteConfigMgr::disableNormalInterstitial)) {
+    if (!*GameEventLog::sessionFlag || !IsInterstitialAvailabie() || RestorePanel::I().IsStarted() ||
+        IsAdsRemoved() || (!force && *FirebaseRemoteConfigMgr::disableNormalInterstitial)) {
         *GameEventLog::sessionFlag = true;
         callback(false);
         ResumeGame();
         return;
     }
     RestorePanel::I().Show(content);
-    tween::Delay(Scenes::Active(), Clock::Real, kOverlaySeconds, [this, callback = std::move(callback), reason] {
-        RestorePanel::I().InstantHide();
-        ShowInterstitial01(callback, reason, false);
-    });
+    tween::Delay(Scenes::Active(), Clock::Real, kOverlaySeconds,
+                 [this, callback = std::move(callback), reason] {
+                     RestorePanel::I().InstantHide();
+                     ShowInterstitial01(callback, reason, false);
+                 });
 }
 
 bool AdsManager::ShowInterstitial01(AdCallback callback, std::string reason, bool /*showLoading*/) {
     Log::Info("[AdsManager] ShowInterstitial01 - reason: {}", reason);
-    if (!IsAdsRemoved() && _Adapter && _Adapter->ShowAdsInterstitial(Owned(Scenes::Active(), callback), std::move(reason))) {
+    if (!IsAdsRemoved() && _Adapter &&
+        _Adapter->ShowAdsInterstitial(Owned(Scenes::Active(), callback), std::move(reason))) {
         PauseGameAtBackground();
     } else {
         callback(false);
@@ -65,7 +69,8 @@ bool AdsManager::ShowInterstitial01(AdCallback callback, std::string reason, boo
 
 void AdsManager::ShowRewardVideo(AdCallback callback, std::string reason) {
     PauseGameAtBackground();
-    if (_Adapter && _Adapter->ShowAdsReward(Owned(Scenes::Active(), std::move(callback)), std::move(reason))) {
+    if (_Adapter &&
+        _Adapter->ShowAdsReward(Owned(Scenes::Active(), std::move(callback)), std::move(reason))) {
         RestartCoolDowns();
     } else {
         ResumeGame();
@@ -120,7 +125,9 @@ void AdsManager::RestartCoolDowns() {
 
 void AdsManager::OnCreate() {
     const auto& settings = Settings::Get().ads;
-    _Config = {{settings.firstDelaySeconds, settings.requestIntervalSeconds}, {settings.androidAppId}, {settings.iosAppId}};
+    _Config = {{settings.firstDelaySeconds, settings.requestIntervalSeconds},
+               {settings.androidAppId},
+               {settings.iosAppId}};
     GetObject().Survive();
 }
 

@@ -36,7 +36,8 @@ bool BaseAdsAdapter::ShowAdsReward(AdCallback callback, std::string reason) {
 }
 
 void BaseAdsAdapter::AddRewardCallback(AdCallback callback) {
-    mVideoRewardCallback = [earlier = std::move(mVideoRewardCallback), callback = std::move(callback)](bool earned) {
+    mVideoRewardCallback = [earlier = std::move(mVideoRewardCallback),
+                            callback = std::move(callback)](bool earned) {
         if (earlier) earlier(earned);
         callback(earned);
     };
@@ -65,8 +66,9 @@ bool BaseAdsAdapter::HasAdOrShowsOne(AdsType type) const {
 }
 
 void BaseAdsAdapter::Request(AdsType type) {
-    constexpr ByAdsType<void (BaseAdsAdapter::*)()> kRequests{
-        &BaseAdsAdapter::RequestBannerAds, &BaseAdsAdapter::RequestInterstitialAds, &BaseAdsAdapter::RequestRewardAds};
+    constexpr ByAdsType<void (BaseAdsAdapter::*)()> kRequests{&BaseAdsAdapter::RequestBannerAds,
+                                                              &BaseAdsAdapter::RequestInterstitialAds,
+                                                              &BaseAdsAdapter::RequestRewardAds};
     (this->*kRequests[type])();
 }
 

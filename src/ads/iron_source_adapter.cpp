@@ -79,7 +79,8 @@ void IronSourceAdapter::OnAppPause(bool paused) {
 void IronSourceAdapter::RequestBannerAds() {
     using enum BannerPosition;
     if (mBannerLoadState != AdsLoadState::Idle && mBannerLoadState != AdsLoadState::Error) return;
-    AdNetwork::Get().LoadBanner(mBannerPosition == Top || mBannerPosition == TopLeft || mBannerPosition == TopRight);
+    AdNetwork::Get().LoadBanner(mBannerPosition == Top || mBannerPosition == TopLeft ||
+                                mBannerPosition == TopRight);
     mBannerLoadState = AdsLoadState::Downloading;
 }
 
@@ -89,7 +90,8 @@ void IronSourceAdapter::RequestInterstitialAds() {
     AdNetwork::Get().Load(AdUnit::Interstitial);
 }
 
-void IronSourceAdapter::OnNetworkEvent(Handle<IronSourceAdapter> adapter, Owner owner, AdUnit unit, AdEvent event) {
+void IronSourceAdapter::OnNetworkEvent(Handle<IronSourceAdapter> adapter, Owner owner, AdUnit unit,
+                                       AdEvent event) {
     using Self = IronSourceAdapter;
     static constexpr struct {
         AdUnit unit;
@@ -116,7 +118,8 @@ void IronSourceAdapter::OnNetworkEvent(Handle<IronSourceAdapter> adapter, Owner 
         RewardedVideoAvailabilityChangedEvent(event == AdEvent::Available);
     }
     for (const auto& row : kHandlers) {
-        if (row.unit == unit && row.event == event) Dispatcher::Post(owner, [adapter, &row] { (*adapter.*row.handler)(); });
+        if (row.unit == unit && row.event == event)
+            Dispatcher::Post(owner, [adapter, &row] { (*adapter.*row.handler)(); });
     }
 }
 

@@ -23,7 +23,9 @@ public:
     bool IsInterstitialAvailable() const override;
     bool IsRewardedVideoAvailable() const override;
 
-    const IronSourceAdapterConfig& Config() const { return static_cast<const IronSourceAdapterConfig&>(*mConfig); }
+    const IronSourceAdapterConfig& Config() const {
+        return static_cast<const IronSourceAdapterConfig&>(*mConfig);
+    }
 
 private:
     void OnAppPause(bool paused) override;

@@ -36,7 +36,8 @@ void RemoveAdButtonController::OnOpenShop() {
 
 void RemoveAdButtonController::Offer(std::initializer_list<const Object*> offered) {
     const bool removed = AdsManager::I().IsAdsRemoved();
-    for (Object* button : {removeHome, removeShop, removeShopSpecial, removeSpecialState, removeGame, removeStartFrom}) {
+    for (Object* button :
+         {removeHome, removeShop, removeShopSpecial, removeSpecialState, removeGame, removeStartFrom}) {
         if (button) button->SetActive(!removed && std::ranges::count(offered, button) > 0);
     }
 }

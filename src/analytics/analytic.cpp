@@ -1,7 +1,7 @@
 #include "analytics/analytic.h"
 
-#include "framework/utility/utility.h"
 #include "engine/core/log.h"
+#include "framework/utility/utility.h"
 #include "online/firebase_instance.h"
 #include "services/reports/reports.h"
 

@@ -36,7 +36,8 @@ std::string AdEventName(AdsType type, std::string_view what) {
 void ReportPurchase(const std::string& productId) {
     const Product& product = *Settings::Get().ProductById(productId);
     AttributionService::SendEvent(
-        "af_purchase", {{"af_currency", product.currency}, {"af_revenue", product.price}, {"af_quantity", "1"}});
+        "af_purchase",
+        {{"af_currency", product.currency}, {"af_revenue", product.price}, {"af_quantity", "1"}});
     AttributionService::SendEvent("x_purchase");
     Log::Warning("---AF IAP: {0} {1}", product.price, product.currency);
 }
@@ -64,7 +65,8 @@ void TrackingManager::TrackLimitedEvent(std::string_view eventName, const EventP
 void TrackingManager::TrackAdsShow(AdsType adsType) {
     const bool rewarded = adsType == AdsType::RewardedVideo;
     TrackEvent(AdEventName(adsType, "SHOW"));
-    const int ofThisType = adsType == AdsType::Banner ? 0 : Prefs::Increment(rewarded ? rewardAdView : interAdView);
+    const int ofThisType =
+        adsType == AdsType::Banner ? 0 : Prefs::Increment(rewarded ? rewardAdView : interAdView);
     TrackLimitedEvent("af_ad_view", {{"af_adrev_ad_type", NameOf(adsType)}});
 
     const std::int64_t total = std::int64_t{Prefs::GetInt(interAdView)} + Prefs::GetInt(rewardAdView);
@@ -73,7 +75,8 @@ void TrackingManager::TrackAdsShow(AdsType adsType) {
         TrackLimitedEvent(fmt::format("ad_views_{}", total));
     }
     if (IsViewMilestone(ofThisType, rewarded ? kLastRewardMilestone : kLastViewMilestone)) {
-        const std::string milestone = fmt::format("{}{}", rewarded ? "ad_views_reward_" : "ad_views_inters_", ofThisType);
+        const std::string milestone =
+            fmt::format("{}{}", rewarded ? "ad_views_reward_" : "ad_views_inters_", ofThisType);
         TrackEvent(milestone);
         TrackLimitedEvent(milestone);
     }
@@ -91,8 +94,8 @@ void TrackingManager::TrackAdsComplete(AdsType adsType, const std::string& reaso
     TrackLimitedEvent("ad_complete", {{"ad_type", NameOf(adsType)}});
 }
 
-void TrackingManager::TrackIAPPurchase(const std::string& packageId, const std::string& receipt, bool /*validated*/,
-                                       const std::string& location) {
+void TrackingManager::TrackIAPPurchase(const std::string& packageId, const std::string& receipt,
+                                       bool /*validated*/, const std::string& location) {
     EventParameters parameters{{"packageId", packageId}};
     if (receipt.empty()) {
         Log::Info("Receipt not found");
@@ -131,4 +134,3 @@ void TrackingManager::InitTracking() {
 }
 
 }  // namespace Kestrum::Analytics
-

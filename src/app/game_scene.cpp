@@ -1,6 +1,8 @@
 #include <functional>
 #include <vector>
 
+#include "ads/splash_ad_callback.h"
+#include "analytics/tracking_manager.h"
 #include "app/scenes.h"
 #include "engine/core/host.h"
 #include "framework/g_pool_manager.h"
@@ -10,30 +12,27 @@
 #include "framework/ui/sorting_order.h"
 #include "framework/ui/state_manager.h"
 #include "framework/ui/toast.h"
-#include "game/play_area/play_area.h"
-#include "ads/splash_ad_callback.h"
-#include "analytics/tracking_manager.h"
-#include "online/firebase_messaging.h"
-#include "game/hud/state_game.h"
 #include "game/boosters/aiming_screens.h"
 #include "game/boosters/booster_shops.h"
+#include "game/hud/state_game.h"
 #include "game/piggy/state_piggy_bank.h"
+#include "game/play_area/play_area.h"
 #include "game/popups/claim_screens.h"
 #include "game/popups/state_compliment.h"
 #include "game/popups/state_continue.h"
-#include "screens/home/state_home.h"
-#include "screens/pause/state_pause.h"
-#include "screens/start_from/state_start_from.h"
-#include "screens/rating/state_rating.h"
-#include "screens/game_over/state_game_over.h"
+#include "online/firebase_messaging.h"
 #include "screens/daily/state_daily_challenge.h"
 #include "screens/daily/state_daily_challenge_info.h"
 #include "screens/daily/state_daily_confirm.h"
-#include "screens/trophy/state_trophy.h"
-#include "screens/shop/state_shop.h"
-#include "screens/offers/state_special_offer.h"
+#include "screens/game_over/state_game_over.h"
+#include "screens/home/state_home.h"
 #include "screens/offers/special_offer_controller.h"
-#include "game/play_area/play_area.h"
+#include "screens/offers/state_special_offer.h"
+#include "screens/pause/state_pause.h"
+#include "screens/rating/state_rating.h"
+#include "screens/shop/state_shop.h"
+#include "screens/start_from/state_start_from.h"
+#include "screens/trophy/state_trophy.h"
 #include "theme/kit.h"
 
 namespace {
@@ -58,8 +57,7 @@ std::vector<ScreenRow> Screens() {
         Screen<StateHome>("Home", order::Home, &StateManager::StateHome),
 
         // Pause, start-with and rating
-        Screen<StatePause>("Pause", order::Play),
-        Screen<StateStartFrom>("StartFrom", order::Play),
+        Screen<StatePause>("Pause", order::Play), Screen<StateStartFrom>("StartFrom", order::Play),
         Screen<StateRating>("Rating", order::Play),
 
         // Boosters
@@ -69,11 +67,9 @@ std::vector<ScreenRow> Screens() {
         Screen<ShopHammerColor>("ShopHammerColor", order::Play),
 
         // Rewards and the piggy bank
-        Screen<StateComplete>("Complete", order::Play),
-        Screen<StateCompliment>("Compliment", order::Play),
+        Screen<StateComplete>("Complete", order::Play), Screen<StateCompliment>("Compliment", order::Play),
         Screen<StateEndWithHighScore>("EndWithHighScore", order::Play),
-        Screen<StateTerminate>("Terminate", order::Play),
-        Screen<StatePiggyBank>("PiggyBank", order::Front),
+        Screen<StateTerminate>("Terminate", order::Play), Screen<StatePiggyBank>("PiggyBank", order::Front),
 
         // Continue and game over
         Screen<StateContinue>("Continue", order::Play),
@@ -84,13 +80,13 @@ std::vector<ScreenRow> Screens() {
         // The daily challenge
         Screen<StateDailyChallenge>("DailyChallenge", order::Detail),
         Screen<StateDailyChallengeInfo>("DailyChallengeInfo", order::Front),
-        Screen<StateDailyConfirm>("DailyConfirm", order::Front),
-        Screen<StateTrophy>("Trophy", order::Menu),
+        Screen<StateDailyConfirm>("DailyConfirm", order::Front), Screen<StateTrophy>("Trophy", order::Menu),
 
         // The shop and the offers
         Screen<StateShop>("Shop", order::Front, &StateManager::StateShop),
         Screen<StateSpecialOffer>("StateSpecialOffer", order::Menu, &StateManager::StateSpecialOffer),
-        Screen<StateSpecialOfferCheaper>("StateSpecialOfferCheaper", order::Menu, &StateManager::StateSpecialOfferCheaper),
+        Screen<StateSpecialOfferCheaper>("StateSpecialOfferCheaper", order::Menu,
+                                         &StateManager::StateSpecialOfferCheaper),
 
         // The Merge Pass
 
@@ -130,7 +126,8 @@ Routine BuildGameScene() {
     Object::Create("SplashAdCallback").Add<SplashAdCallback>();
     Object::Create("FirebaseMessaging").Add<Kestrum::FirebaseService::FirebaseMessaging>();
     // It outlives the scene, and so is made only once.
-    if (Scenes::Survivors().FindAllBelow<TrackingManager>().empty()) Object::Create("TrackingManager").Add<TrackingManager>();
+    if (Scenes::Survivors().FindAllBelow<TrackingManager>().empty())
+        Object::Create("TrackingManager").Add<TrackingManager>();
 
     if (Host::Current().Options().debug) AddDebugTools();
 }

@@ -10,10 +10,10 @@
 #include "framework/g_pool_manager.h"
 #include "framework/vibrate_manager.h"
 #include "game/game_manager.h"
+#include "game/hud/state_game.h"
 #include "game/play_area/cube_motion.h"
 #include "game/play_area/effects.h"
 #include "game/play_area/play_area.h"
-#include "game/hud/state_game.h"
 #include "theme/cube.h"
 
 namespace {

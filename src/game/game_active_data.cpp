@@ -5,13 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/tween/tweens.h"
 #include "framework/json_extension.h"
 #include "framework/ui/state_manager.h"
 #include "game/data/daily_challenge_data.h"
 #include "game/data/game_data.h"
-#include "game/hud/state_game.h"
-#include "engine/tween/tweens.h"
 #include "game/game_manager.h"
+#include "game/hud/state_game.h"
 
 using Kestrum::JSONExtension::Json;
 
@@ -81,8 +81,12 @@ void GameActiveData_DailyChallenge::OnStartNewGameUI() {
     hud.NextObstacleGo->SetActive(true);
 
     tween::Fade(text, 1, 0.4f);
-    tween::Move(banner, hud.DailyChallengeGoal2Tf->WorldPosition(), kFlightSeconds).After(kReadingSeconds).With(Ease::InBack);
-    tween::Scale(banner, hud.DailyChallengeGoal2Tf->Scale(), kFlightSeconds).After(kReadingSeconds).With(Ease::InBack);
+    tween::Move(banner, hud.DailyChallengeGoal2Tf->WorldPosition(), kFlightSeconds)
+        .After(kReadingSeconds)
+        .With(Ease::InBack);
+    tween::Scale(banner, hud.DailyChallengeGoal2Tf->Scale(), kFlightSeconds)
+        .After(kReadingSeconds)
+        .With(Ease::InBack);
 }
 
 void GameActiveData_DailyChallenge::OnScoreChanged(double score, bool merge) {

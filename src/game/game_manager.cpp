@@ -2,16 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/ads_manager.h"
 #include "engine/core/log.h"
 #include "framework/audio_system.h"
 #include "framework/g_pool_manager.h"
 #include "framework/save/save_game_manager.h"
 #include "framework/ui/state_manager.h"
 #include "game/block_index_controller.h"
-#include "game/play_area/aim_guide.h"
-#include "ads/ads_manager.h"
 #include "game/hud/state_game.h"
-#include "framework/save/save_game_manager.h"
+#include "game/play_area/aim_guide.h"
 #include "online/firebase_remote_config_mgr.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "framework/ui/state_manager.h"
 #include "game/block_index_controller.h"
 #include "game/boosters/aiming_screens.h"
-#include "game/piggy/piggy_bank_controller.h"
 #include "game/game_manager.h"
+#include "game/piggy/piggy_bank_controller.h"
 
 namespace {
 

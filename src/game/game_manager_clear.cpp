@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "game/block_index_controller.h"
-#include "game/hud/state_game.h"
 #include "game/game_manager.h"
+#include "game/hud/state_game.h"
 
 namespace {
 

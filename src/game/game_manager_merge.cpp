@@ -1,23 +1,23 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/tween/tweens.h"
-#include "framework/audio_system.h"
-#include "framework/extension_methods.h"
-#include "framework/g_pool_manager.h"
-#include "framework/vibrate_manager.h"
-#include "game/block_index_controller.h"
-#include "game/game_manager.h"
-#include "game/hud/state_game.h"
-#include "framework/ui/state_manager.h"
 #include "ads/ads_manager.h"
 #include "analytics/tracking_manager.h"
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
+#include "engine/tween/tweens.h"
+#include "framework/audio_system.h"
+#include "framework/extension_methods.h"
+#include "framework/g_pool_manager.h"
+#include "framework/ui/state_manager.h"
+#include "framework/vibrate_manager.h"
+#include "game/block_index_controller.h"
+#include "game/game_manager.h"
+#include "game/hud/state_game.h"
+#include "game/play_area/effects.h"
 #include "game/popups/state_compliment.h"
 #include "online/firebase_remote_config_mgr.h"
 #include "screens/rating/state_rating.h"
-#include "game/play_area/effects.h"
 
 namespace {
 
@@ -113,7 +113,8 @@ bool GameManager::CountMerge(int index) {
 
 void GameManager::CelebrateRecord(Vec3 position) {
     if (highestIndex <= BlockIndexController::I().BotLimit + kCelebratedAbove) return;
-    if (highestIndex <= kLastReportedIndex) TrackingManager::I().TrackEvent(fmt::format("first{:.0f}", Block::ValueOf(highestIndex)));
+    if (highestIndex <= kLastReportedIndex)
+        TrackingManager::I().TrackEvent(fmt::format("first{:.0f}", Block::ValueOf(highestIndex)));
     if (ActiveData->CanShowRatingAndCompliment()) {
         *StateCompliment::Index = highestIndex;
         StateManager::I().LoadPopup(StateRating::CanShowRating() ? "Rating" : "Compliment", true);

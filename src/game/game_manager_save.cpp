@@ -2,20 +2,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/ads_manager.h"
+#include "ads/game_event_log.h"
 #include "engine/core/log.h"
 #include "game/block_index_controller.h"
 #include "game/data/game_data.h"
-#include "game/hud/state_game.h"
-#include "ads/ads_manager.h"
-#include "ads/game_event_log.h"
 #include "game/game_manager.h"
+#include "game/hud/state_game.h"
 
 void GameManager::OnAppPause(bool paused) {
     KeepFinalScore(paused);
     if (!paused || !IsStarted || IsFinish) return;
     SaveGame(false);
     // Refused during an ad or a purchase, the request would resume the game behind that.
-    if (*GameEventLog::sessionFlag) AdsManager::I().ShowInterstitial([](bool) { Log::Warning("HI"); }, "splashAd");
+    if (*GameEventLog::sessionFlag)
+        AdsManager::I().ShowInterstitial([](bool) { Log::Warning("HI"); }, "splashAd");
 }
 
 // A finished game has no save any more, so its score would be lost if the app never came back. If it does,

@@ -20,7 +20,8 @@ Slab& Card(Object& parent, Spot spot, Color color, float radius) {
 
 void Header(Object& page, float height) {
     constexpr float kAbove = 240;
-    Card(page, {At::Top, {0, (kAbove - height) / 2}, {Display::kWidth, height + kAbove}}, Color::Hex(0x5B35B8), 36);
+    Card(page, {At::Top, {0, (kAbove - height) / 2}, {Display::kWidth, height + kAbove}},
+         Color::Hex(0x5B35B8), 36);
 }
 
 render::Picture& Art(Object& parent, Spot spot, std::string_view name, Color tint) {

@@ -46,7 +46,8 @@ TEST_F(Ads, AWatchedVideoPaysOnceAndIsReported) {
     };
     EXPECT_THAT(names(events["analytics"]),
                 IsSupersetOf({"ADS_REWARD_SHOW", "ad_view_5", "ad_views_reward_5", "ADS_REWARD_COMPLETE"}));
-    EXPECT_THAT(names(events["attribution"]), IsSupersetOf({"af_ad_view", "ad_views_5", "ad_views_reward_5", "ad_complete"}));
+    EXPECT_THAT(names(events["attribution"]),
+                IsSupersetOf({"af_ad_view", "ad_views_5", "ad_views_reward_5", "ad_complete"}));
     EXPECT_EQ(events["analytics"].back()["params"]["location"], "homeFreeCoin");
     EXPECT_TRUE(events["analytics"].back()["params"].contains("appsflyer_id"));
     EXPECT_EQ(events["attribution"].back()["params"], (Json{{"ad_type", "RewardedVideo"}}));
@@ -178,7 +179,8 @@ TEST_F(Purchases, TheGameStandsStillBehindTheSheetAndARefusalChangesNothing) {
 }
 
 TEST_F(Purchases, APaidOrderIsGrantedOnceAfterATimeOutAReloadOrARestart) {
-    const std::function<void()> mishaps[]{[this] { Wait(16); }, [this] { ReloadScene(); }, [this] { StartAtHome(); }};
+    const std::function<void()> mishaps[]{[this] { Wait(16); }, [this] { ReloadScene(); },
+                                          [this] { StartAtHome(); }};
     int coins = 0;
     for (const auto& mishap : mishaps) {
         StartAtHome();
@@ -194,7 +196,9 @@ TEST_F(Purchases, APaidOrderIsGrantedOnceAfterATimeOutAReloadOrARestart) {
         Wait(3);
         EXPECT_EQ(Coins(), coins += 600);
         const Json reports = Events()["attribution"];
-        const Json purchase{{"name", "af_purchase"}, {"params", {{"af_currency", "USD"}, {"af_revenue", "1.49"}, {"af_quantity", "1"}}}};
+        const Json purchase{
+            {"name", "af_purchase"},
+            {"params", {{"af_currency", "USD"}, {"af_revenue", "1.49"}, {"af_quantity", "1"}}}};
         EXPECT_EQ(std::count(reports.begin(), reports.end(), purchase), 1);
     }
 }

@@ -16,7 +16,8 @@ protected:
     /// The challenge's data from that month on, with the how-to seen and these days completed.
     static Presets Unlocked(DateTime start, const std::vector<DateTime>& completed = {}) {
         Json data{{"InfoShowed", true}, {"StartDate", start.Ticks()}, {"Progress", Json::array()}};
-        for (const DateTime day : completed) data["Progress"].push_back({{"Date", day.Ticks()}, {"Progress", 5000}});
+        for (const DateTime day : completed)
+            data["Progress"].push_back({{"Date", day.Ticks()}, {"Progress", 5000}});
         return {{"highestIndex", 10}, {"DailyChallenge", data.dump()}};
     }
 
@@ -38,7 +39,8 @@ protected:
 
     void LoseByStacking() {
         while (Popups().empty()) {
-            if (!State()["waiting"].is_null() && State()["finished"] == false) Do(fmt::format("drop {}", ++_drops % 2 * 4 - 2));
+            if (!State()["waiting"].is_null() && State()["finished"] == false)
+                Do(fmt::format("drop {}", ++_drops % 2 * 4 - 2));
             Wait(0.4);
         }
         Settle();
@@ -69,7 +71,8 @@ TEST_F(Daily, TheCalendarFollowsTheLocalDate) {
         EXPECT_EQ(TextOf("DailyChallenge/TextCurrent"), each.heading);
         EXPECT_EQ(Grid(), each.grid) << each.heading;
         EXPECT_FALSE(Shows("DailyChallenge/NextObject"));
-        EXPECT_EQ(Shows("DailyChallenge/PreviousObject"), DateTime(each.year, each.month, 1) > DateTime(2024, 2, 1));
+        EXPECT_EQ(Shows("DailyChallenge/PreviousObject"),
+                  DateTime(each.year, each.month, 1) > DateTime(2024, 2, 1));
     }
 }
 

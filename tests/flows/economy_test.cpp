@@ -18,8 +18,8 @@ TEST_F(Shop, EveryProductGrantsExactlyItsGoods) {
     const struct {
         const char* handler;
         int coins, boosters;
-    } products[]{{"Beginner", 800, 5}, {"Master", 1500, 5},      {"Super", 3000, 10}, {"Mega", 6000, 20},
-                 {"Giant", 12000, 40}, {"Legendary", 24000, 80}, {"Pack01", 600, 0},  {"Pack02", 1500, 0},
+    } products[]{{"Beginner", 800, 5}, {"Master", 1500, 5},      {"Super", 3000, 10},  {"Mega", 6000, 20},
+                 {"Giant", 12000, 40}, {"Legendary", 24000, 80}, {"Pack01", 600, 0},   {"Pack02", 1500, 0},
                  {"Pack03", 3000, 0},  {"Pack04", 6000, 0},      {"Pack05", 12000, 0}, {"Pack06", 24000, 0},
                  {"NoAds", 0, 0}};
     StartAtHome();
@@ -101,10 +101,12 @@ TEST_F(Offers, AnAnswerAfterThePopUpHasClosedGrantsAndClosesNothing) {
     const struct {
         const char *opener, *buy, *close;
         int coins;
-    } cases[]{{"Home/OnCheaperSpecialOfferClicked", "StateSpecialOfferCheaper/OnBought", "StateSpecialOfferCheaper/OnCloseClick", 400},
-              {"Home/OnSpecialClicked", "StateSpecialOffer/OnBoughtMics", "StateSpecialOffer/OnCloseClick", 800},
-              // Closed after its deadline, the bank is emptied before the answer comes.
-              {"Home/OnPiggyBankClick", "PiggyBank/OnBoughtPiggyBank", "PiggyBank/OnCloseClicked", 1700}};
+    } cases[]{
+        {"Home/OnCheaperSpecialOfferClicked", "StateSpecialOfferCheaper/OnBought",
+         "StateSpecialOfferCheaper/OnCloseClick", 400},
+        {"Home/OnSpecialClicked", "StateSpecialOffer/OnBoughtMics", "StateSpecialOffer/OnCloseClick", 800},
+        // Closed after its deadline, the bank is emptied before the answer comes.
+        {"Home/OnPiggyBankClick", "PiggyBank/OnBoughtPiggyBank", "PiggyBank/OnCloseClicked", 1700}};
     StartAtHome({{"PiggyBankProgress", 1700}, {"PiggyBankCanBuy", "5250398882427387904"}});
     for (const auto& [opener, buy, close, coins] : cases) {
         const int before = Coins();
@@ -141,7 +143,8 @@ TEST_F(Boosters, TheHammerTakesTheCubeUnderTheLiftedFingerAnywhereInTheWell) {
             Do("press 360 600");
             Do("release 360 600");
             const Json board = State()["cubes"];
-            const Json target = *std::find_if(board.begin(), board.end(), [&](const Json& cube) { return cube["index"] == index; });
+            const Json target = *std::find_if(board.begin(), board.end(),
+                                              [&](const Json& cube) { return cube["index"] == index; });
             Touch("press", board[1]);
             Touch("move", target);
             Touch("release", target);
@@ -155,7 +158,10 @@ TEST_F(Boosters, TheHammerTakesTheCubeUnderTheLiftedFingerAnywhereInTheWell) {
 }
 
 TEST_F(Boosters, AnEmptyBoosterOpensItsShopWhichLeadsOnToItsUse) {
-    StartPlaying({{"gameData", SavedGame({{1, -2}, {4, 0}, {1, 2}})}, {"highestIndex", 9}, {"boosterColor", 0}, {"diamond", 349}});
+    StartPlaying({{"gameData", SavedGame({{1, -2}, {4, 0}, {1, 2}})},
+                  {"highestIndex", 9},
+                  {"boosterColor", 0},
+                  {"diamond", 349}});
     Tap("Game/OnButtonHammerClicked");
     EXPECT_THAT(Popups(), IsEmpty()) << "the hammer is locked below 2048";
 

@@ -18,7 +18,8 @@ TEST_F(GameEnd, ContinuesCostMoreEachTimeAndTheDearestHasNoVideo) {
         BackToHome();
         Go("Home/OnPlayClick");
         WaitFor("Continue");
-        EXPECT_EQ(TextOf(price < 1000 ? "Continue/RevivePrice1" : "Continue/RevivePrice2"), std::to_string(price));
+        EXPECT_EQ(TextOf(price < 1000 ? "Continue/RevivePrice1" : "Continue/RevivePrice2"),
+                  std::to_string(price));
         EXPECT_EQ(Shows("Continue/OnVideoContinueClicked"), price < 1000);
 
         Tap("Continue/OnCoinContinueClicked");
@@ -120,10 +121,11 @@ TEST_F(Pause, SwitchesSoundMailsUsAndLeavesTheGameSaved) {
     Tap("Pause/MailUsClicked");
     const Json events = Events();
     EXPECT_THAT(events["sounds"], IsEmpty());
-    EXPECT_THAT(events["urls"][0].get<std::string>(),
-                testing::AllOf(StartsWith("mailto:support@plinthar.example?subject=Plinthar%20-%20Feedback&body="
-                                          "%0A%0A%0A%0A%0AApp%20name%3A%20Plinthar%0A"),
-                               testing::EndsWith("%0AAds%20Status%3A%20Enable")));
+    EXPECT_THAT(
+        events["urls"][0].get<std::string>(),
+        testing::AllOf(StartsWith("mailto:support@plinthar.example?subject=Plinthar%20-%20Feedback&body="
+                                  "%0A%0A%0A%0A%0AApp%20name%3A%20Plinthar%0A"),
+                       testing::EndsWith("%0AAds%20Status%3A%20Enable")));
 
     Go("Pause/OnHomeClicked");
     BackToHome();

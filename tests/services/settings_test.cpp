@@ -23,7 +23,8 @@ TEST(Settings, AMalformedFileIsRefusedWithTheNameOfTheEntry) {
     for (const auto& [pointer, value, named] : faults) {
         Json file = Json::parse(Assets::Read("settings.json"));
         file[Json::json_pointer(pointer)] = value;
-        EXPECT_THAT([&] { Settings::Parse(file.dump()); }, testing::ThrowsMessage<FatalError>(testing::HasSubstr(named)));
+        EXPECT_THAT([&] { Settings::Parse(file.dump()); },
+                    testing::ThrowsMessage<FatalError>(testing::HasSubstr(named)));
     }
     EXPECT_THROW(Settings::Parse("{\"links\": "), FatalError);
 }

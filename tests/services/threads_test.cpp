@@ -28,7 +28,8 @@ TEST_F(Threads, TheGateRunsEveryCallbackOnceInOrderWhileItIsBeingReleased) {
     std::vector<int> order;
     std::vector<int> expected(2000);
     std::iota(expected.begin(), expected.end(), 0);
-    for (const int number : expected) FirebaseInstance::ChecAndTryInit([&order, number] { order.push_back(number); });
+    for (const int number : expected)
+        FirebaseInstance::ChecAndTryInit([&order, number] { order.push_back(number); });
     Workers::Finish();
     EXPECT_EQ(order, expected);
 }
@@ -53,7 +54,8 @@ TEST_F(Threads, PushEventsArePassedOnAndTheTokenStaysOutOfTheLog) {
     std::string log;
     Log::ToListener([&log](Log::Level, std::string_view line) { log += line; });
     std::string sender;
-    FirebaseMessaging::EventOnMessageReceived([&sender](const PushMessage& message) { sender = message.from; });
+    FirebaseMessaging::EventOnMessageReceived(
+        [&sender](const PushMessage& message) { sender = message.from; });
     Object::Create().Add<FirebaseMessaging>();
     Frames(1);
     PushService::Deliver({"news", "A new season"});
@@ -61,7 +63,8 @@ TEST_F(Threads, PushEventsArePassedOnAndTheTokenStaysOutOfTheLog) {
 
     const std::string token = FirebaseMessaging::FirebaseMessagingToken();
     EXPECT_EQ(sender, "news");
-    EXPECT_THAT(log, testing::HasSubstr("Received Registration Token: ****" + token.substr(token.size() - 4)));
+    EXPECT_THAT(log,
+                testing::HasSubstr("Received Registration Token: ****" + token.substr(token.size() - 4)));
     EXPECT_THAT(log, testing::Not(testing::HasSubstr(token)));
     host.reset();
 }
@@ -85,7 +88,9 @@ TEST_F(Threads, AdEventsComeFromAnotherThreadAndTheCallbackOnTheMainOne) {
         Seconds(1);
         ASSERT_TRUE(ads.IsRewardAvailable());
         std::optional<std::thread::id> rewardedOn;
-        ads.ShowRewardVideo([&](bool earned) { rewardedOn = earned ? std::this_thread::get_id() : std::thread::id(); }, "test");
+        ads.ShowRewardVideo(
+            [&](bool earned) { rewardedOn = earned ? std::this_thread::get_id() : std::thread::id(); },
+            "test");
         Seconds(5.2);
         EXPECT_EQ(rewardedOn, std::this_thread::get_id());
     }

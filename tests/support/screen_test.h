@@ -14,11 +14,17 @@ protected:
     };
 
     /// A stored endless game with these cubes, and a 2 waiting.
-    static std::string SavedGame(const std::vector<Cube>& cubes, int score = 100, int highestIndex = 7, int reviveTime = 0) {
+    static std::string SavedGame(const std::vector<Cube>& cubes, int score = 100, int highestIndex = 7,
+                                 int reviveTime = 0) {
         Json blocks = Json::array();
-        for (const Cube& cube : cubes) blocks.push_back({{"posX", cube.x}, {"posY", cube.y}, {"index", cube.index}});
-        return Json{{"score", score},         {"blocks", blocks},        {"highestIndex", highestIndex},
-                    {"reviveTime", reviveTime}, {"ObstacleTurnCount", -1}}.dump();
+        for (const Cube& cube : cubes)
+            blocks.push_back({{"posX", cube.x}, {"posY", cube.y}, {"index", cube.index}});
+        return Json{{"score", score},
+                    {"blocks", blocks},
+                    {"highestIndex", highestIndex},
+                    {"reviveTime", reviveTime},
+                    {"ObstacleTurnCount", -1}}
+            .dump();
     }
 
     /// A stored game that is lost within seconds: its tower reaches into the danger zone.
@@ -77,7 +83,9 @@ protected:
 
     int Coins() { return Count("diamond", 0); }
     /// Coins, hammers and colour hammers.
-    std::tuple<int, int, int> Wallet() { return {Coins(), Count("boosterHammer", 1), Count("boosterColor", 1)}; }
+    std::tuple<int, int, int> Wallet() {
+        return {Coins(), Count("boosterHammer", 1), Count("boosterColor", 1)};
+    }
 
     /// The analytics events since the last look at the events, each with the values of its own parameters.
     Names Tracked() {
@@ -86,7 +94,8 @@ protected:
         for (const Json& event : all["analytics"]) {
             std::string line = event["name"];
             for (const auto& [key, value] : event["params"].items()) {
-                if (key != "appsflyer_id") line += ":" + (value.is_string() ? value.get<std::string>() : value.dump());
+                if (key != "appsflyer_id")
+                    line += ":" + (value.is_string() ? value.get<std::string>() : value.dump());
             }
             events.push_back(line);
         }
@@ -94,5 +103,7 @@ protected:
     }
 
 private:
-    int Count(std::string_view key, int fallback) { return Pref(key).is_null() ? fallback : Pref(key).get<int>(); }
+    int Count(std::string_view key, int fallback) {
+        return Pref(key).is_null() ? fallback : Pref(key).get<int>();
+    }
 };

@@ -40,9 +40,10 @@ Driver::Driver(const Setup& setup) {
     Log::ToListener([this](Log::Level level, std::string_view line) {
         if (level == Log::Level::Error) _errors.emplace_back(line);
     });
-    Journal::Listen([this](Journal::Channel channel, std::string_view name, const EventParameters& parameters) {
-        _reports[channel].emplace_back(name, parameters);
-    });
+    Journal::Listen(
+        [this](Journal::Channel channel, std::string_view name, const EventParameters& parameters) {
+            _reports[channel].emplace_back(name, parameters);
+        });
     _host.emplace(setup.host);
     Display::Resize(setup.size, setup.cutOut);
     StartApp();

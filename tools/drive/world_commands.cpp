@@ -79,7 +79,8 @@ void Service(Driver&, Arguments& arguments, Json&) {
 void Open(Driver&, Arguments& arguments, Json&) {
     const std::string_view name = arguments.Word();
     arguments.End();
-    if (!StateManager::IsInstanceValid() || !StateManager::I().FindPopupByName(name)) throw Refusal("there is no such pop-up");
+    if (!StateManager::IsInstanceValid() || !StateManager::I().FindPopupByName(name))
+        throw Refusal("there is no such pop-up");
     StateManager::I().LoadPopup(name, true);
 }
 

@@ -10,5 +10,6 @@
 /// A time left as hours, minutes and seconds, such as "47:05:09". Never less than nothing.
 inline std::string ClockText(TimeSpan left) {
     const std::chrono::hh_mm_ss time(std::max(left, TimeSpan::zero()));
-    return fmt::format("{:02}:{:02}:{:02}", time.hours().count(), time.minutes().count(), time.seconds().count());
+    return fmt::format("{:02}:{:02}:{:02}", time.hours().count(), time.minutes().count(),
+                       time.seconds().count());
 }

@@ -60,8 +60,7 @@ Routine Count(Clock clock, render::Label& label, int volume) {
     });
 }
 
-Routine Credit(Clock clock, float delay, Object& coinTemplate, int coins,
-               render::Label& label, int volume) {
+Routine Credit(Clock clock, float delay, Object& coinTemplate, int coins, render::Label& label, int volume) {
     const Wait beforeLaunch{clock, delay};
     co_await beforeLaunch;
     AudioSystem::playEffect("coin_get", 1);

@@ -14,14 +14,14 @@ namespace CoinEffects {
 /// One coin for every ten credited, and 15 at most.
 int CoinsFor(int volume);
 
-/// Bursts pooled copies of the template from the middle of the target's screen, and flies them to the coinTemplate.
+/// Bursts pooled copies of the template from the middle of the target's screen, and flies them to the
+/// coinTemplate.
 void Fly(Clock clock, Object& coinTemplate, int coins);
 
 /// Counts the label from the balance as it was before `volume` was added, to the stored balance.
 Routine Count(Clock clock, render::Label& label, int volume);
 
 /// A whole credit: after the delay, the sound and the flying coins; as they land, the count.
-Routine Credit(Clock clock, float delay, Object& coinTemplate, int coins,
-               render::Label& label, int volume);
+Routine Credit(Clock clock, float delay, Object& coinTemplate, int coins, render::Label& label, int volume);
 
 }  // namespace CoinEffects

@@ -15,8 +15,8 @@ constexpr float kPlusSide = 44;
 
 void CoinHolder::IncreaseGem(int volume) {
     GameData::IncreaseGem(volume);
-    Run(CoinEffects::Credit(Clock::Real, kCreditDelay, *CoinTemplate,
-                            CoinEffects::CoinsFor(volume), *CoinValue, volume));
+    Run(CoinEffects::Credit(Clock::Real, kCreditDelay, *CoinTemplate, CoinEffects::CoinsFor(volume),
+                            *CoinValue, volume));
 }
 
 void CoinHolder::DecreaseGem(int volume) {

@@ -3,8 +3,8 @@
 #include "engine/core/display.h"
 #include "engine/tween/tweens.h"
 #include "framework/ui/safe_area.h"
-#include "services/store/purchase_button.h"
 #include "framework/ui/state_manager.h"
+#include "services/store/purchase_button.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "ads/remove_ad_button_controller.h"
-#include "game/piggy/piggy_bank_button.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/ui/touch_area.h"
 #include "framework/ui/coin_holder.h"
 #include "framework/ui/game_state.h"
 #include "framework/ui/sorting_order.h"
+#include "game/piggy/piggy_bank_button.h"
 #include "online/firebase_remote_config_mgr.h"
 
 namespace {

@@ -11,7 +11,8 @@ void IAPPriceText::OnIAPInit(const Product& product) {
 }
 
 void IAPPriceText::OnCreate() {
-    GetObject().Get<PurchaseButton>()->ProductFetched.Add(this, std::bind_front(&IAPPriceText::OnIAPInit, this));
+    GetObject().Get<PurchaseButton>()->ProductFetched.Add(this,
+                                                          std::bind_front(&IAPPriceText::OnIAPInit, this));
 }
 
 ui::Button& AddPriceButton(Object& parent, kit::Spot spot, Color color) {

@@ -23,7 +23,8 @@ ui::Button& Wire(ui::Button& button, std::string_view name, Owner owner, Handler
 }
 
 PurchaseButton& WirePurchase(ui::Button& button, std::string_view productKey, std::string_view name,
-                             Owner owner, Handler onClick, Handler onBought, std::function<void(PurchaseFailure)> onFailed) {
+                             Owner owner, Handler onClick, Handler onBought,
+                             std::function<void(PurchaseFailure)> onFailed) {
     auto& purchase = MakeControl(button, name).Add<PurchaseButton>(productKey);
     purchase.Began.Add(owner, std::move(onClick));
     purchase.Completed.Add(owner, std::move(onBought));

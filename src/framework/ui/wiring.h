@@ -21,8 +21,9 @@ class Button;
 
 /// Makes the button sell a product of the catalogue, with members of `this` for the click and the grant; a
 /// failure goes to its OnPurchaseFail. The button is named after the grant. Returns its PurchaseButton.
-#define WIRE_PURCHASE(button, productKey, OnClicked, OnBought) \
-    ::wiring::WirePurchase(button, productKey, #OnBought, this, [this] { OnClicked(); }, [this] { OnBought(); }, \
+#define WIRE_PURCHASE(button, productKey, OnClicked, OnBought)                                \
+    ::wiring::WirePurchase(                                                                   \
+        button, productKey, #OnBought, this, [this] { OnClicked(); }, [this] { OnBought(); }, \
         [this](PurchaseFailure failure) { OnPurchaseFail(failure); })
 
 /// Points a field at a component or an object, or appends to a field that is a vector of pointers. A field of
@@ -35,7 +36,8 @@ using Handler = std::function<void()>;
 
 ui::Button& Wire(ui::Button& button, std::string_view name, Owner owner, Handler onClick);
 PurchaseButton& WirePurchase(ui::Button& button, std::string_view productKey, std::string_view name,
-                             Owner owner, Handler onClick, Handler onBought, std::function<void(PurchaseFailure)> onFailed);
+                             Owner owner, Handler onClick, Handler onBought,
+                             std::function<void(PurchaseFailure)> onFailed);
 
 /// A wired control and a screen keep the names that they have.
 void NameAfterField(Object& object, std::string_view name);

@@ -6,8 +6,8 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
-#include "framework/ui/transitions.h"
 #include "framework/ui/state_manager.h"
+#include "framework/ui/transitions.h"
 #include "game/block.h"
 #include "game/data/game_data.h"
 #include "game/game_manager.h"
@@ -15,7 +15,8 @@
 
 void AimingScreen::OnEnter(bool) {
     ExtensionMethods::Show(*Top, eDirection::Top, At::Top, At::Top, {}, {}, Ease::OutCirc, durationIn);
-    ExtensionMethods::Show(*Bot, eDirection::Bottom, At::Bottom, At::Bottom, {}, {}, Ease::OutCirc, durationIn);
+    ExtensionMethods::Show(*Bot, eDirection::Bottom, At::Bottom, At::Bottom, {}, {}, Ease::OutCirc,
+                           durationIn);
     _canvasGroup->opacity = 0;
     tween::Fade(*_canvasGroup, 1, durationIn).OnRealTime();
 }
@@ -120,5 +121,6 @@ void StateBoosterHammerColor::PlayTutorial() {
             .Alongside(tween::Scale(object, 1, 0.3f).Then([&object] { object.SetScale(0); }))
             .Alongside(tween::Border(*ring, 1, 0.3f));
     }
-    handSequence = steps.Next(tween::Fade(*ImgHand, 0, 0.3f)).Pause(0.5f).Repeat(tween::kForever).OnRealTime();
+    handSequence =
+        steps.Next(tween::Fade(*ImgHand, 0, 0.3f)).Pause(0.5f).Repeat(tween::kForever).OnRealTime();
 }

@@ -23,22 +23,27 @@ void StateBoosterHammer::Layout() {
     area.Dragged.Add(this, [this] { OnPointerMove(); });
     area.Released.Add(this, [this] { OnPointerUp(); });
 
-    kit::Text(*Top, {At::Left, {426, -22}, {480, 44}}, "Tap any cube to smash it", type::Body, palette::SoftInk, At::Left);
+    kit::Text(*Top, {At::Left, {426, -22}, {480, 44}}, "Tap any cube to smash it", type::Body,
+              palette::SoftInk, At::Left);
     WIRE(kit::Button(*Bot, {At::Top, {0, -56}, {280, 88}}, palette::Rose, "Cancel"), OnCloseClicked);
 }
 
 void StateBoosterHammerColor::Layout() {
     LayPanels("hammer_color", "Colour hammer");
-    kit::Text(*Top, {At::Left, {366, -22}, {360, 44}}, "Clears every cube of", type::Body, palette::SoftInk, At::Left);
+    kit::Text(*Top, {At::Left, {366, -22}, {360, 44}}, "Clears every cube of", type::Body, palette::SoftInk,
+              At::Left);
     REFER(BackgroundTerminatedBlock, kit::Card(*Top, {At::Right, {-84, 4}, {104, 110}}, palette::Rose, 22));
-    REFER(TextTerminatedBlock, kit::Title(BackgroundTerminatedBlock->GetObject(), kit::Fill({8, 8}, {0, 3}), {}, 50));
+    REFER(TextTerminatedBlock,
+          kit::Title(BackgroundTerminatedBlock->GetObject(), kit::Fill({8, 8}, {0, 3}), {}, 50));
 
     WIRE(kit::Button(*Bot, {At::Top, {-160, -56}, {280, 88}}, palette::Rose, "Cancel"), OnCloseClicked);
     WIRE(kit::Button(*Bot, {At::Top, {160, -56}, {280, 88}}, palette::Green, "Smash!"), OnActionClick);
 
     const Vec2 fingertip{250, -40};
-    REFER(TapEffect, kit::Plate(*Bot, {At::Top, fingertip, {150, 150}}, palette::White.WithAlpha(0.7f), render::Shape::kRound));
-    REFER(TapEffect2, kit::Plate(*Bot, {At::Top, fingertip, {150, 150}}, palette::White.WithAlpha(0.7f), render::Shape::kRound));
+    REFER(TapEffect, kit::Plate(*Bot, {At::Top, fingertip, {150, 150}}, palette::White.WithAlpha(0.7f),
+                                render::Shape::kRound));
+    REFER(TapEffect2, kit::Plate(*Bot, {At::Top, fingertip, {150, 150}}, palette::White.WithAlpha(0.7f),
+                                 render::Shape::kRound));
     REFER(Hand, kit::Node(*Bot, {At::Top, fingertip}));
     REFER(ImgHand, kit::Art(*Hand, {At::Centre, {22, -44}, {104, 104}}, "hand"));
 }

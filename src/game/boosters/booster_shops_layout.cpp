@@ -21,11 +21,14 @@ void BoosterShop::Layout() {
     const auto addRow = [&](float y, int count) -> Object& {
         Object& row = kit::Plate(panel, {At::Bottom, {0, y}, {530, 124}}, palette::Sand).GetObject();
         kit::Art(row, {At::Left, {70, 0}, {88, 88}}, _booster.art);
-        kit::Text(row, {At::Left, {200, 0}, {130, 60}}, fmt::format("x{}", count), 46, palette::Ink, At::Left);
+        kit::Text(row, {At::Left, {200, 0}, {130, 60}}, fmt::format("x{}", count), 46, palette::Ink,
+                  At::Left);
         return row;
     };
     const kit::Spot button{At::Right, {-130, 0}, {228, 94}};
-    WIRE(kit::Button(addRow(376, 1), button, palette::Green, std::to_string(PACK1_PRICE), "coin"), OnPack1Clicked);
-    WIRE(kit::Button(addRow(240, kPack2Count), button, palette::Green, std::to_string(PACK2_PRICE), "coin"), OnPack2Clicked);
+    WIRE(kit::Button(addRow(376, 1), button, palette::Green, std::to_string(PACK1_PRICE), "coin"),
+         OnPack1Clicked);
+    WIRE(kit::Button(addRow(240, kPack2Count), button, palette::Green, std::to_string(PACK2_PRICE), "coin"),
+         OnPack2Clicked);
     WIRE(AddVideoButton(addRow(104, 1), button, "Free"), OnFreeBoosterClicked);
 }

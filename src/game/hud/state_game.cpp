@@ -5,8 +5,8 @@
 #include "ads/remove_ad_button_controller.h"
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
-#include "framework/ui/coin_effects.h"
 #include "framework/extension_methods.h"
+#include "framework/ui/coin_effects.h"
 #include "framework/ui/coin_holder.h"
 #include "framework/ui/count_up.h"
 #include "framework/ui/restore_panel.h"
@@ -52,15 +52,17 @@ void StateGame::OnStartNewGame() {
     HidePiggyFreeCoin(false);
     UpdateScoreText();
     Best->SetText(ExtensionMethods::ConvertToSmallText(GameData::GetHighestScore(), kScoreDigits));
-    for (Object* part : {PreviewGo, NextObstacleGo, &Best->GetObject(), DailyChallengeGoalGo}) part->SetActive(false);
+    for (Object* part : {PreviewGo, NextObstacleGo, &Best->GetObject(), DailyChallengeGoalGo})
+        part->SetActive(false);
     GameManager::I().ActiveData->OnStartNewGameUI();
 }
 
 void StateGame::UpdateScoreText() {
-    Run(CountUp(Clock::Game, currentDisplayScore, GameManager::I().Score(), kScoreCountSeconds, [this](double shown) {
-        currentDisplayScore = shown;
-        Score->SetText(ExtensionMethods::ConvertToSmallText(shown, kScoreDigits));
-    }));
+    Run(CountUp(Clock::Game, currentDisplayScore, GameManager::I().Score(), kScoreCountSeconds,
+                [this](double shown) {
+                    currentDisplayScore = shown;
+                    Score->SetText(ExtensionMethods::ConvertToSmallText(shown, kScoreDigits));
+                }));
 }
 
 void StateGame::UpdateObstacleTurn() {
@@ -106,7 +108,8 @@ void StateGame::UpdatePreviewBlock(int index) {
 void StateGame::IncreaseGem(int volume) {
     GameData::IncreaseGem(volume);
     Object& coin = *_coins->CoinTemplate;
-    Run(CoinEffects::Credit(Clock::Game, kCoinDelay, coin, CoinEffects::CoinsFor(volume), *_coins->CoinValue, volume));
+    Run(CoinEffects::Credit(Clock::Game, kCoinDelay, coin, CoinEffects::CoinsFor(volume), *_coins->CoinValue,
+                            volume));
 }
 
 void StateGame::DecreaseGem(int volume) {
@@ -120,7 +123,8 @@ Routine StateGame::DebitCoins(int volume) {
 }
 
 void StateGame::OnPauseClicked() {
-    AfterInterstitial(MayInterruptPlayer(), "Pause", WhileInFront(*this, [] { StateManager::I().LoadPopup("Pause", true); }));
+    AfterInterstitial(MayInterruptPlayer(), "Pause",
+                      WhileInFront(*this, [] { StateManager::I().LoadPopup("Pause", true); }));
 }
 
 void StateGame::OnShopClicked() {

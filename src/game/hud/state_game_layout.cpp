@@ -29,7 +29,8 @@ Object& AddBoosterSlot(Object& row, bool right) {
 /// A lock, and the cube that opens it.
 ui::Button& AddLockedBooster(Object& parent, std::string_view unlockedBy) {
     ui::Button& button = kit::Button(parent, kit::Fill(), palette::Slate.Darker(0.3f));
-    kit::IconText(button.GetObject(), kit::Fill({8, 6}, {0, 3}), "icons/lock", unlockedBy, type::Caption, palette::Lilac);
+    kit::IconText(button.GetObject(), kit::Fill({8, 6}, {0, 3}), "icons/lock", unlockedBy, type::Caption,
+                  palette::Lilac);
     return button;
 }
 
@@ -59,21 +60,26 @@ void StateGame::Layout() {
 void StateGame::LayTopBar(Object& panel) {
     WIRE(kit::IconButton(panel, {At::TopLeft, {66, -66}, {88, 92}}, "icons/pause"), OnPauseClicked);
     REFER(Score, kit::Title(panel, {At::Top, {-56, -64}, {340, 84}}, "0", 68));
-    REFER(Best, kit::IconText(panel, {At::Top, {-56, -132}, {340, 44}}, "crown", "0", type::Body, palette::Gold));
+    REFER(Best,
+          kit::IconText(panel, {At::Top, {-56, -132}, {340, 44}}, "crown", "0", type::Body, palette::Gold));
     _coins = &AddCoinHolder(panel);
     WIRE(_coins->AddPlusButton(), OnShopClicked);
 }
 
 void StateGame::LayDailyGoal(Object& panel) {
-    REFER(NextObstacleGo, kit::Plate(panel, {At::TopRight, {-130, -138}, {232, 44}}, palette::Well, render::Shape::kRound).GetObject());
-    REFER(NextObstacleText, kit::IconText(*NextObstacleGo, kit::Fill({12, 0}), "obstacle", {}, type::Caption, palette::White));
+    REFER(NextObstacleGo,
+          kit::Plate(panel, {At::TopRight, {-130, -138}, {232, 44}}, palette::Well, render::Shape::kRound)
+              .GetObject());
+    REFER(NextObstacleText,
+          kit::IconText(*NextObstacleGo, kit::Fill({12, 0}), "obstacle", {}, type::Caption, palette::White));
 
     // The goal appears large over the well, then flies to its place under the score.
     REFER(DailyChallengeGoalGo, kit::Node(panel));
     REFER(DailyChallengeGoal1Tf, kit::Node(*DailyChallengeGoalGo, {At::Centre, {0, 90}}));
     REFER(DailyChallengeGoal2Tf, kit::Node(*DailyChallengeGoalGo, {At::Top, {-56, -134}}));
     DailyChallengeGoal2Tf->SetScale(0.6f);
-    REFER(DailyChallengeGoalText, kit::Title(*DailyChallengeGoalGo, {At::Centre, {0, 0}, {460, 70}}, {}, 48, palette::Gold));
+    REFER(DailyChallengeGoalText,
+          kit::Title(*DailyChallengeGoalGo, {At::Centre, {0, 0}, {460, 70}}, {}, 48, palette::Gold));
     NextObstacleGo->SetActive(false);
     DailyChallengeGoalGo->SetActive(false);
 }
@@ -88,7 +94,8 @@ void StateGame::LayLeftSide(Object& side) {
     REFER(RectPiggyBankTarget, kit::Node(*RectPiggyBank, {At::Top, {0, -34}}));
 
     ui::Button& noAds = kit::ArtButton(side, {At::Top, {0, -400}, {86, 116}}, "no_ads", "No ads");
-    RemoveAdButtonController::Enrol(&RemoveAdButtonController::removeGame, WIRE_PURCHASE(noAds, "removeAds", OnClicked, OnBoughtRemoveAd));
+    RemoveAdButtonController::Enrol(&RemoveAdButtonController::removeGame,
+                                    WIRE_PURCHASE(noAds, "removeAds", OnClicked, OnBoughtRemoveAd));
 }
 
 void StateGame::LayPreview(Object& side) {
@@ -103,7 +110,8 @@ void StateGame::LayPreview(Object& side) {
     kit::Art(*PreviewBlockDisative, kit::Fill({18, 18}, {0, 2}), "icons/question", palette::Lilac);
     PreviewBlockActive->SetActive(false);
 
-    const auto addOffer = [this](float y, Color color, std::string_view icon, std::string_view text) -> ui::Button& {
+    const auto addOffer = [this](float y, Color color, std::string_view icon,
+                                 std::string_view text) -> ui::Button& {
         ui::Button& button = kit::Button(*ShowPreviewBlockButtonParent, {At::Top, {0, y}, {80, 88}}, color);
         kit::Art(button.GetObject(), {At::Top, {0, -27}, {36, 36}}, icon);
         kit::Text(button.GetObject(), {At::Bottom, {0, 26}, {72, 28}}, text, 22, palette::White);
@@ -124,7 +132,9 @@ void StateGame::LayBoosters() {
     REFER(BoosterHammerDisactive, kit::Node(left));
     WIRE(AddLockedBooster(*BoosterHammerDisactive, "2048"), OnButtonHammerClicked);
     REFER(BoosterHammerActive, kit::Node(left));
-    Object& hammer = WIRE(kit::Button(*BoosterHammerActive, kit::Fill(), palette::Slate), OnButtonHammerClicked).GetObject();
+    Object& hammer =
+        WIRE(kit::Button(*BoosterHammerActive, kit::Fill(), palette::Slate), OnButtonHammerClicked)
+            .GetObject();
     kit::Art(hammer, {At::Centre, {0, 3}, {60, 60}}, "hammer");
     REFER(HammerQuanlity, kit::Badge(hammer, {}));
     REFER(HammerAvailablePart, *HammerQuanlity->GetObject().Parent());
@@ -134,13 +144,18 @@ void StateGame::LayBoosters() {
     REFER(BoosterHammerColorDisactive, kit::Node(right));
     WIRE(AddLockedBooster(*BoosterHammerColorDisactive, "1024"), OnBoosterColorClicked);
     // While there is nothing to strike, the button hides and leaves its empty socket.
-    REFER(BoosterHammerColorActive, kit::Plate(right, kit::Fill({2, 2}), palette::Well.WithAlpha(0.6f), 22).GetObject());
-    kit::Art(*BoosterHammerColorActive, {At::Centre, {0, 0}, {54, 54}}, "hammer_color", palette::White.WithAlpha(0.3f));
-    REFER(HammerColor, WIRE(kit::Button(*BoosterHammerColorActive, kit::Fill({-2, -2}), palette::Slate), OnBoosterColorClicked));
+    REFER(BoosterHammerColorActive,
+          kit::Plate(right, kit::Fill({2, 2}), palette::Well.WithAlpha(0.6f), 22).GetObject());
+    kit::Art(*BoosterHammerColorActive, {At::Centre, {0, 0}, {54, 54}}, "hammer_color",
+             palette::White.WithAlpha(0.3f));
+    REFER(HammerColor, WIRE(kit::Button(*BoosterHammerColorActive, kit::Fill({-2, -2}), palette::Slate),
+                            OnBoosterColorClicked));
     Object& colorHammer = HammerColor->GetObject();
     kit::Art(colorHammer, {{0.3f, 0.5f}, {0, 3}, {56, 56}}, "hammer_color");
-    REFER(HammerColorBlockBackground, kit::Card(colorHammer, {{0.7f, 0.5f}, {0, 2}, {44, 46}}, palette::Rose, 10));
-    REFER(HammerColorBlockText, kit::Text(HammerColorBlockBackground->GetObject(), kit::Fill({3, 3}, {0, 1}), {}, type::Caption, palette::White));
+    REFER(HammerColorBlockBackground,
+          kit::Card(colorHammer, {{0.7f, 0.5f}, {0, 2}, {44, 46}}, palette::Rose, 10));
+    REFER(HammerColorBlockText, kit::Text(HammerColorBlockBackground->GetObject(), kit::Fill({3, 3}, {0, 1}),
+                                          {}, type::Caption, palette::White));
     REFER(BoosterColorQuanlity, kit::Badge(colorHammer, {}));
     REFER(HammerColorAvailablePart, *BoosterColorQuanlity->GetObject().Parent());
     REFER(HammerColorNOTAvailablePart, AddPlusBadge(colorHammer));
@@ -151,13 +166,15 @@ void StateGame::LayBoosters() {
 
 void StateGame::LayPiggyOffer() {
     constexpr Vec2 kSize{250, kBoosterRow.y};
-    REFER(RtPiggyBankVideo, kit::Node(kit::Node(GetObject(), {At::Centre, {-135, kBoosterRowY}, kSize}), {.size = kSize}));
+    REFER(RtPiggyBankVideo,
+          kit::Node(kit::Node(GetObject(), {At::Centre, {-135, kBoosterRowY}, kSize}), {.size = kSize}));
     CgPiggyBankVideo = &RtPiggyBankVideo->Add<ui::Group>();
     CgPiggyBankVideo->opacity = 0;
     CgPiggyBankVideo->takesTouches = false;
     RtPiggyBankVideo->SetActive(false);
 
-    REFER(PiggyBankFreeVideo, WIRE(NeedsVideo(kit::Button(*RtPiggyBankVideo, kit::Fill(), palette::Blue)), OnPiggyBankFreeCoinClicked));
+    REFER(PiggyBankFreeVideo, WIRE(NeedsVideo(kit::Button(*RtPiggyBankVideo, kit::Fill(), palette::Blue)),
+                                   OnPiggyBankFreeCoinClicked));
     Object& button = PiggyBankFreeVideo->GetObject();
     kit::Art(button, {At::Left, {44, 3}, {58, 58}}, "video_coin");
     REFER(PiggyBankPrizeText, kit::Text(button, {At::Left, {116, 3}, {76, 50}}, {}, 36, palette::White));

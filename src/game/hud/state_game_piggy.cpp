@@ -8,9 +8,9 @@
 #include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "engine/tween/tweens.h"
-#include "framework/ui/transitions.h"
 #include "framework/g_pool_manager.h"
 #include "framework/ui/state_manager.h"
+#include "framework/ui/transitions.h"
 #include "game/game_manager.h"
 #include "game/hud/state_game.h"
 #include "game/piggy/piggy_bank_button.h"
@@ -72,7 +72,8 @@ void StateGame::AddCoinToPiggyBankAnimation() {
 void StateGame::ShowPiggyBankFreeCoin() {
     CgPiggyBankVideo->takesTouches = true;
     CgPiggyBankVideo->opacity = 0;
-    ExtensionMethods::Show(*RtPiggyBankVideo, eDirection::Left, At::Centre, At::Centre, {}, {}, Ease::Linear, kSlideSeconds);
+    ExtensionMethods::Show(*RtPiggyBankVideo, eDirection::Left, At::Centre, At::Centre, {}, {}, Ease::Linear,
+                           kSlideSeconds);
     tween::Fade(*CgPiggyBankVideo, 1, kSlideSeconds);
     tween::ExtraSize(*BoosterParent, kNarrowBoosterRow, kSlideSeconds);
 }
@@ -110,7 +111,8 @@ void StateGame::HidePiggyFreeCoin(bool isAnim) {
         return;
     }
     tween::Fade(*CgPiggyBankVideo, 0, kSlideSeconds);
-    ExtensionMethods::Hide(*RtPiggyBankVideo, eDirection::Left, At::Centre, At::Centre, {}, Ease::InCirc, {}, 0, kSlideSeconds);
+    ExtensionMethods::Hide(*RtPiggyBankVideo, eDirection::Left, At::Centre, At::Centre, {}, Ease::InCirc, {},
+                           0, kSlideSeconds);
     AddDiamondToPiggyBank();
 }
 
@@ -149,9 +151,10 @@ void StateGame::LandDiamond(Object& diamond, Vec3 target, bool bankWasFull, floa
     if (!bankWasFull && StateManager::I().ShowingPopups().empty()) return putAway();
 
     const auto turn = static_cast<float>(Random::Looks().Int(-100, 100));
-    for (const tween::Tween bounce : {tween::Path(diamond, WayPoints(target, target + Vec3(40, 10, 0)), kBounceSeconds),
-                                      tween::Rotate(diamond, {0, 0, turn}, kBounceSeconds).Relative(),
-                                      tween::Fade(*diamond.Get<render::Picture>(), 0, kBounceSeconds).Then(putAway)}) {
+    for (const tween::Tween bounce :
+         {tween::Path(diamond, WayPoints(target, target + Vec3(40, 10, 0)), kBounceSeconds),
+          tween::Rotate(diamond, {0, 0, turn}, kBounceSeconds).Relative(),
+          tween::Fade(*diamond.Get<render::Picture>(), 0, kBounceSeconds).Then(putAway)}) {
         bounce.After(bounceDelay).OnRealTime();
     }
 }

@@ -26,7 +26,9 @@ void PiggyBankButton::Layout() {
 
 void PiggyBankButton::UpdateProgress() {
     Progress->SetText(PiggyBankController::ProgressText());
-    Object* const look = PiggyBankController::IsFull() ? Full : PiggyBankController::CanBuy() ? CanBuy : CanNotBuy;
+    Object* const look = PiggyBankController::IsFull()   ? Full
+                         : PiggyBankController::CanBuy() ? CanBuy
+                                                         : CanNotBuy;
     if (look->IsActive()) return;
     mySequence.Kill();
     if (look == Full) OnFull();

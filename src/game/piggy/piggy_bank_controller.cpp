@@ -18,7 +18,8 @@ void PiggyBankController::IncreaseProgress(int amount) {
 }
 
 void PiggyBankController::CheckPiggyBankCanBuyAndStartTick() {
-    if (!TimeFromEventHelper::HasStamp(KEY_CAN_BUY) && CanBuy()) TimeFromEventHelper::OnEventExecute(KEY_CAN_BUY);
+    if (!TimeFromEventHelper::HasStamp(KEY_CAN_BUY) && CanBuy())
+        TimeFromEventHelper::OnEventExecute(KEY_CAN_BUY);
 }
 
 std::string PiggyBankController::ProgressText(int progress) {

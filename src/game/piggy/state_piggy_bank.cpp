@@ -2,11 +2,11 @@
 
 #include "engine/storage/prefs.h"
 #include "engine/ui/canvas.h"
-#include "framework/ui/transitions.h"
 #include "framework/ui/clock_text.h"
 #include "framework/ui/coin_holder.h"
 #include "framework/ui/restore_panel.h"
 #include "framework/ui/state_manager.h"
+#include "framework/ui/transitions.h"
 #include "game/data/time_from_event_helper.h"
 #include "game/piggy/piggy_bank_controller.h"
 
@@ -26,7 +26,8 @@ void StatePiggyBank::OnEnter(bool isAnim) {
     TextProgress->SetText(std::to_string(progress));
     ImageProgress->fill = static_cast<float>(progress) / PiggyBankController::MAX;
     GameState::OnEnter(isAnim);
-    ExtensionMethods::Show(*moveablePanel, eDirection::Left, At::Centre, At::Centre, {}, {}, Ease::OutBack, durationIn);
+    ExtensionMethods::Show(*moveablePanel, eDirection::Left, At::Centre, At::Centre, {}, {}, Ease::OutBack,
+                           durationIn);
     // A bank whose stamp is damaged gets a new deadline, rather than being emptied at once.
     PiggyBankController::CheckPiggyBankCanBuyAndStartTick();
     timeNextEvent = TimeFromEventHelper::TimeExecuteEvent(PiggyBankController::KEY_CAN_BUY) +

@@ -26,13 +26,18 @@ void StatePiggyBank::Layout() {
     const kit::Spot foot{At::Bottom, {0, 166}, {540, 270}};
     REFER(NotFullPart, kit::Plate(panel, foot, palette::Sand, 32).GetObject());
     kit::Art(*NotFullPart, {At::Top, {0, -62}, {84, 84}}, "piggy_coin");
-    kit::Paragraph(*NotFullPart, {At::Bottom, {0, 88}, {490, 140}},
-                   fmt::format("Merge cubes that carry a coin to fill it. From {} coins on, you can break it open.", PiggyBankController::CAN_BUY), 27);
+    kit::Paragraph(
+        *NotFullPart, {At::Bottom, {0, 88}, {490, 140}},
+        fmt::format("Merge cubes that carry a coin to fill it. From {} coins on, you can break it open.",
+                    PiggyBankController::CAN_BUY),
+        27);
 
     REFER(FullPart, kit::Node(panel, foot));
-    kit::Text(*FullPart, {At::Top, {0, -16}, {520, 36}}, "Break it open before time runs out!", 26, palette::SoftInk);
+    kit::Text(*FullPart, {At::Top, {0, -16}, {520, 36}}, "Break it open before time runs out!", 26,
+              palette::SoftInk);
     REFER(TextCountDown, kit::Pill(*FullPart, {At::Top, {0, -80}, {280, 56}}, {}, palette::Ink));
-    WIRE_PURCHASE(AddPriceButton(*FullPart, {At::Bottom, {0, 74}, {380, 122}}), "piggyBank", OnPurchaseClicked, OnBoughtPiggyBank);
+    WIRE_PURCHASE(AddPriceButton(*FullPart, {At::Bottom, {0, 74}, {380, 122}}), "piggyBank",
+                  OnPurchaseClicked, OnBoughtPiggyBank);
 }
 
 void StatePiggyBank::LayProgress(Object& panel) {
@@ -41,6 +46,8 @@ void StatePiggyBank::LayProgress(Object& panel) {
     Object& bar = ImageProgress->GetObject();
     const float mark = static_cast<float>(PiggyBankController::CAN_BUY) / PiggyBankController::MAX;
     kit::Plate(bar, {{mark, 0.5f}, {0, 0}, {6, 56}}, palette::Gold, 3);
-    kit::Text(bar, {{mark, 0}, {0, -30}, {90, 30}}, std::to_string(PiggyBankController::CAN_BUY), type::Caption, palette::SoftInk);
-    kit::Text(bar, {At::BottomRight, {-18, -30}, {90, 30}}, std::to_string(PiggyBankController::MAX), type::Caption, palette::SoftInk);
+    kit::Text(bar, {{mark, 0}, {0, -30}, {90, 30}}, std::to_string(PiggyBankController::CAN_BUY),
+              type::Caption, palette::SoftInk);
+    kit::Text(bar, {At::BottomRight, {-18, -30}, {90, 30}}, std::to_string(PiggyBankController::MAX),
+              type::Caption, palette::SoftInk);
 }

@@ -1,7 +1,8 @@
 #include "game/popups/score_plate.h"
 
 ScorePlate::ScorePlate(Object& panel, float top)
-    : plate(kit::Plate(panel, {At::Top, {0, -top - kHeight / 2}, {520, kHeight}}, palette::Sand, 32).GetObject()),
+    : plate(kit::Plate(panel, {At::Top, {0, -top - kHeight / 2}, {520, kHeight}}, palette::Sand, 32)
+                .GetObject()),
       score(kit::Text(plate, {At::Centre, {0, -20}, {480, 100}}, "0", type::Hero)) {
     kit::Text(plate, {At::Top, {0, -38}, {480, 34}}, "SCORE", 26, palette::SoftInk);
 }

@@ -23,7 +23,8 @@ void HideCube(const BlockUI3D& cube) {
 
 void StateCompliment::OnEnter(bool isAnim) {
     ShowCube(*BlockUI3D, *Index);
-    ComplimentText->SetText("You made " + Block::TextOf(*Index) + "!\nWill you challenge yourself to get\nto a higher number?");
+    ComplimentText->SetText("You made " + Block::TextOf(*Index) +
+                            "!\nWill you challenge yourself to get\nto a higher number?");
     GameState::OnEnter(isAnim);
 }
 
@@ -43,7 +44,8 @@ void StateCompliment::OnNoThanksClicked() {
         DirectTo();
         Hud().IncreaseGem(Constant::COMPLIMENT_COIN);
     };
-    AfterInterstitial(StateManager::I().CanShowInterGeneral(), "complimentNothanks", WhileInFront(*this, leave), true);
+    AfterInterstitial(StateManager::I().CanShowInterGeneral(), "complimentNothanks",
+                      WhileInFront(*this, leave), true);
 }
 
 void StateCompliment::OnMutipleClicked() {

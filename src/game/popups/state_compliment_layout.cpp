@@ -13,7 +13,8 @@ void StateCompliment::Layout() {
     REFER(BlockUI3D, ::BlockUI3D::AddTo(panel, At::Top, {0, -246}, 210));
     REFER(ComplimentText, kit::Text(panel, {At::Top, {0, -496}, {540, 130}}, {}));
 
-    ui::Button& video = AddVideoButton(panel, {At::Bottom, {0, 208}, {440, 118}}, fmt::format("{} coins", kVideoCoins));
+    ui::Button& video =
+        AddVideoButton(panel, {At::Bottom, {0, 208}, {440, 118}}, fmt::format("{} coins", kVideoCoins));
     REFER(VideoReward, WIRE(video, OnMutipleClicked));
     const std::string modest = fmt::format("No thanks, just {} coins", Constant::COMPLIMENT_COIN);
     WIRE(kit::TextButton(panel, {At::Bottom, {0, 84}, {480, 88}}, modest), OnNoThanksClicked);
@@ -29,6 +30,7 @@ void StateTerminate::Layout() {
     REFER(GrayBlock, addCube(-150, "Leaves", palette::Rose));
     REFER(RedBlock, addCube(150, "Joins", palette::Green));
     kit::Art(panel, {At::Top, {0, -200}, {48, 48}}, "icons/arrow_right", palette::SoftInk);
-    kit::Paragraph(panel, {At::Top, {0, -430}, {520, 110}}, "The smallest number is cleared, and a bigger one is dealt from now on.", 28);
+    kit::Paragraph(panel, {At::Top, {0, -430}, {520, 110}},
+                   "The smallest number is cleared, and a bigger one is dealt from now on.", 28);
     WIRE(kit::Button(panel, {At::Bottom, {0, 108}, {380, 118}}, palette::Green, "Continue"), OnContinueClick);
 }

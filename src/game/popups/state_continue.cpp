@@ -38,7 +38,8 @@ void ContinueScreen::OnEnter(bool isAnim) {
 void ContinueScreen::GiveUp() {
     const GameActiveData& mode = *GameManager::I().ActiveData;
     StateManager::I().ExitPopUp();
-    StateManager::I().LoadPopup(mode.CheckShowEndWithHighScore() ? "EndWithHighScore" : mode.GetUINameGameOver(), true);
+    StateManager::I().LoadPopup(
+        mode.CheckShowEndWithHighScore() ? "EndWithHighScore" : mode.GetUINameGameOver(), true);
 }
 
 void ContinueScreen::OnCoinContinueClicked() {

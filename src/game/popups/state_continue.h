@@ -14,7 +14,8 @@ public:
 
 protected:
     /// The mode's analytics event for a paid continue, and its video's placement.
-    ContinueScreen(std::string_view coinEvent, std::string_view placement) : _coinEvent(coinEvent), _placement(placement) {}
+    ContinueScreen(std::string_view coinEvent, std::string_view placement)
+        : _coinEvent(coinEvent), _placement(placement) {}
 
     /// Lays out what both pop-ups have, and returns the no-thanks button for the caller to wire.
     ui::Button& LayOffer(const std::function<void(ScorePlate&)>& finishPlate);

@@ -15,12 +15,15 @@ ui::Button& ContinueScreen::LayOffer(const std::function<void(ScorePlate&)>& fin
     kit::Text(panel, {At::Top, {0, -348}, {530, 40}}, "Clear the top of the stack and play on", 27);
 
     const auto addCoinButton = [this](Object& part, float x, float width) -> render::Label& {
-        return kit::Caption(WIRE(kit::Button(part, {At::Centre, {x, 0}, {width, 118}}, palette::Green, "0", "coin"), OnCoinContinueClicked));
+        return kit::Caption(
+            WIRE(kit::Button(part, {At::Centre, {x, 0}, {width, 118}}, palette::Green, "0", "coin"),
+                 OnCoinContinueClicked));
     };
     const kit::Spot row{At::Bottom, {0, 210}, {520, 118}};
     REFER(CoinAndVideoPart, kit::Node(panel, row));
     REFER(RevivePrice1, addCoinButton(*CoinAndVideoPart, -136, 248));
-    REFER(Reward, WIRE(AddVideoButton(*CoinAndVideoPart, {At::Centre, {136, 0}, {248, 118}}, "Free"), OnVideoContinueClicked));
+    REFER(Reward, WIRE(AddVideoButton(*CoinAndVideoPart, {At::Centre, {136, 0}, {248, 118}}, "Free"),
+                       OnVideoContinueClicked));
     REFER(CoinOnlyPart, kit::Node(panel, row));
     REFER(RevivePrice2, addCoinButton(*CoinOnlyPart, 0, 360));
 

@@ -21,7 +21,8 @@ using Kestrum::DateTimeExtension::FirstOfMonth;
 void StateDailyChallenge::OnEnter(bool isAnim) {
     GameState::OnEnter(isAnim);
     // The clock may have been set back since the day was selected.
-    ReloadCalendar(CurrentDate == DateTime() ? DateTime::Today() : std::min(CurrentDate, DateTime::Today()), true, -1);
+    ReloadCalendar(CurrentDate == DateTime() ? DateTime::Today() : std::min(CurrentDate, DateTime::Today()),
+                   true, -1);
     Run(EnterCoroutine(isAnim));
 }
 
@@ -69,7 +70,8 @@ void StateDailyChallenge::ShowDays(DateTime first, int offset) {
     for (StateDailyChallengeCalendarItem* cell : CalendarList) cell->GetObject().SetActive(false);
     for (int number = 1; number <= days; ++number) {
         const DateTime date(first.Year(), first.Month(), number);
-        StateDailyChallengeCalendarItem::Day day{.number = number, .future = date > today, .selected = date == CurrentDate};
+        StateDailyChallengeCalendarItem::Day day{
+            .number = number, .future = date > today, .selected = date == CurrentDate};
         data.GetProgressStatus(date, day.progress, day.goal);
         CalendarList[offset + number - 1]->Show(day);
     }

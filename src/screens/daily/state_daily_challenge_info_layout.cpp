@@ -23,7 +23,8 @@ void DrawGoal(Object& stage) {
     AddCube(stage, {-2, 40}, 5);
     kit::Art(stage, {At::Centre, {76, 40}, {34, 34}}, "icons/arrow_right");
     AddCube(stage, {154, 40}, 6);
-    render::Shape& bar = kit::ProgressBar(stage, {At::Centre, {0, -86}, {400, 52}}, palette::Green, palette::Slate);
+    render::Shape& bar =
+        kit::ProgressBar(stage, {At::Centre, {0, -86}, {400, 52}}, palette::Green, palette::Slate);
     bar.fill = 0.8f;
     kit::Text(bar.GetObject(), kit::Fill(), "3200/4000", type::Body, palette::White);
 }
@@ -58,7 +59,8 @@ constexpr std::array<Page, 4> kPages{{
 
 void StateDailyChallengeInfo::Layout() {
     Object& panel = LayDialog("How to play", 860);
-    REFER(HorizontalScrollSnap, kit::Pages(panel, {At::Top, {0, -384}, {kit::kDialogWidth, 600}}, kPages.size()));
+    REFER(HorizontalScrollSnap,
+          kit::Pages(panel, {At::Top, {0, -384}, {kit::kDialogWidth, 600}}, kPages.size()));
     for (std::size_t i = 0; i < kPages.size(); ++i) {
         Object& page = *HorizontalScrollSnap->Content().Children()[i];
         render::Shape& stage = kit::Plate(page, {At::Top, {0, -168}, {520, 324}}, palette::SkyTop, 32);

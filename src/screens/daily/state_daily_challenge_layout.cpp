@@ -36,16 +36,20 @@ void StateDailyChallenge::Layout() {
 void StateDailyChallenge::LayCalendar(Object& card) {
     REFER(TextCurrent, kit::Text(card, {At::Top, {0, -66}, {440, 56}}, {}, type::Heading));
     REFER(PreviousObject, kit::Node(card, {At::Top, {-270, -60}, {76, 78}}));
-    WIRE(kit::IconButton(*PreviousObject, kit::Fill(), "icons/arrow_left", palette::Violet), OnButtonPreviousClicked);
+    WIRE(kit::IconButton(*PreviousObject, kit::Fill(), "icons/arrow_left", palette::Violet),
+         OnButtonPreviousClicked);
     REFER(NextObject, kit::Node(card, {At::Top, {270, -60}, {76, 78}}));
-    WIRE(kit::IconButton(*NextObject, kit::Fill(), "icons/arrow_right", palette::Violet), OnButtonNextClicked);
+    WIRE(kit::IconButton(*NextObject, kit::Fill(), "icons/arrow_right", palette::Violet),
+         OnButtonNextClicked);
 
     for (int column = 0; column < kDaysInWeek; ++column) {
-        kit::Text(card, {At::Top, {ColumnX(column), -126}, {kCell.x, 30}}, kWeekdays[column], 22, palette::SoftInk);
+        kit::Text(card, {At::Top, {ColumnX(column), -126}, {kCell.x, 30}}, kWeekdays[column], 22,
+                  palette::SoftInk);
     }
     for (int i = 0; i < kCells; ++i) {
         const int row = i / kDaysInWeek;
-        Object& cell = kit::Node(card, {At::Top, {ColumnX(i % kDaysInWeek), -188 - static_cast<float>(row) * kCell.y}, kCell});
+        Object& cell = kit::Node(
+            card, {At::Top, {ColumnX(i % kDaysInWeek), -188 - static_cast<float>(row) * kCell.y}, kCell});
         CalendarList[i] = &cell.Add<StateDailyChallengeCalendarItem>();
         CalendarList[i]->Layout();
     }
@@ -57,5 +61,6 @@ void StateDailyChallenge::LayPlayButtons(Object& row) {
     REFER(PlayAdGo, kit::Node(row));
     REFER(PlayAdButton, WIRE(AddVideoButton(*PlayAdGo, kit::Fill(), "PLAY"), OnButtonPlayClicked));
     REFER(CompleteGo, kit::Node(row));
-    WIRE(kit::Button(*CompleteGo, kit::Fill(), palette::Gold, "Completed", "tick_badge"), OnButtonPlayClicked);
+    WIRE(kit::Button(*CompleteGo, kit::Fill(), palette::Gold, "Completed", "tick_badge"),
+         OnButtonPlayClicked);
 }

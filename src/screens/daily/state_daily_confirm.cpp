@@ -12,7 +12,8 @@ void StateDailyConfirm::OnExit(bool isAnim) {
 void StateDailyConfirm::Layout() {
     Object& panel = LayDialog("Play again?", 540);
     kit::Art(panel, {At::Top, {0, -156}, {130, 130}}, "tick_badge");
-    kit::Paragraph(panel, {At::Top, {0, -292}, {510, 110}}, "You have already completed this day. Play it once more?");
+    kit::Paragraph(panel, {At::Top, {0, -292}, {510, 110}},
+                   "You have already completed this day. Play it once more?");
     WIRE(kit::Button(panel, {At::Bottom, {-135, 104}, {250, 112}}, palette::Slate, "No"), OnNoClicked);
     WIRE(kit::Button(panel, {At::Bottom, {135, 104}, {250, 112}}, palette::Green, "Yes"), OnYesClicked);
 }

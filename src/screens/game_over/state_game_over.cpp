@@ -15,9 +15,10 @@
 namespace {
 
 RoutineId CountTo(render::Label& label, double score, std::string suffix = {}) {
-    return label.Run(CountUp(Clock::Real, 0, score, kScoreCountSeconds, [&label, suffix = std::move(suffix)](double shown) {
-        label.SetText(ExtensionMethods::ConvertToSmallText(shown, 4) + suffix);
-    }));
+    return label.Run(CountUp(Clock::Real, 0, score, kScoreCountSeconds,
+                             [&label, suffix = std::move(suffix)](double shown) {
+                                 label.SetText(ExtensionMethods::ConvertToSmallText(shown, 4) + suffix);
+                             }));
 }
 
 }  // namespace
@@ -79,7 +80,8 @@ Routine StateGameOverDaily::IncreaseScore(double score) {
 }
 
 void StateGameOverDaily::ShowInter(std::string reason, std::function<void()> onComplete) {
-    AfterInterstitial(StateManager::I().CanShowInterGeneral(), std::move(reason), WhileInFront(*this, std::move(onComplete)));
+    AfterInterstitial(StateManager::I().CanShowInterGeneral(), std::move(reason),
+                      WhileInFront(*this, std::move(onComplete)));
 }
 
 void StateGameOverDaily::GotoDaily() {

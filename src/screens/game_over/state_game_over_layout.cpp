@@ -19,9 +19,13 @@ ScorePlate GameOverScreen::LayResult(std::string_view title) {
     ScorePlate plate(panel, 90);
     REFER(Score, plate.score);
 
-    FreeCoin = &AddVideoButton(panel, {At::Bottom, {0, 386}, {520, 112}}, fmt::format("+{} coins", kFreeCoins));
-    WIRE(kit::IconButton(panel, {At::Bottom, {-204, kMainRowY}, kSquare}, "icons/home", palette::Violet), OnHomeClicked);
-    WIRE(kit::Button(panel, {At::Bottom, {66, kMainRowY}, {388, kSquare.y}}, palette::Green, "Play again", "icons/restart"), OnRestartClicked);
+    FreeCoin =
+        &AddVideoButton(panel, {At::Bottom, {0, 386}, {520, 112}}, fmt::format("+{} coins", kFreeCoins));
+    WIRE(kit::IconButton(panel, {At::Bottom, {-204, kMainRowY}, kSquare}, "icons/home", palette::Violet),
+         OnHomeClicked);
+    WIRE(kit::Button(panel, {At::Bottom, {66, kMainRowY}, {388, kSquare.y}}, palette::Green, "Play again",
+                     "icons/restart"),
+         OnRestartClicked);
 
     const auto addExtra = [&panel](float place, std::string_view icon) -> ui::Button& {
         return kit::IconButton(panel, {At::Bottom, {place * 136, 98}, {112, 100}}, icon, palette::Sand);
@@ -44,5 +48,6 @@ void StateGameOver::Layout() {
 void StateGameOverDaily::Layout() {
     Object& plate = LayResult("So close!").plate;
     WIRE(*FreeCoin, OnFreeCoinClicked);
-    WIRE(kit::IconButton(plate, {At::TopRight, {-30, -22}, {88, 92}}, "calendar", palette::Violet), OnDailyChallengeClicked);
+    WIRE(kit::IconButton(plate, {At::TopRight, {-30, -22}, {88, 92}}, "calendar", palette::Violet),
+         OnDailyChallengeClicked);
 }

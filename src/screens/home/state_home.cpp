@@ -5,6 +5,8 @@
 #include "ads/remove_ad_button_controller.h"
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "framework/ui/clock_text.h"
 #include "framework/ui/coin_holder.h"
 #include "framework/ui/restore_panel.h"
 #include "framework/ui/state_manager.h"
@@ -12,8 +14,6 @@
 #include "game/data/game_data.h"
 #include "game/data/time_from_event_helper.h"
 #include "game/game_manager.h"
-#include "engine/ui/canvas.h"
-#include "framework/ui/clock_text.h"
 #include "game/piggy/piggy_bank_button.h"
 #include "screens/offers/special_offer_controller.h"
 #include "screens/offers/state_special_offer.h"
@@ -103,17 +103,34 @@ void StateHome::OnFreeCoinClicked() {
 }
 
 void StateHome::OnLeaderboardClicked() {
-    AfterInterstitial(MayInterruptPlayer(), "homeLeaderboard", WhileInFront(*this, [] { Open("Leaderboard"); }));
+    AfterInterstitial(MayInterruptPlayer(), "homeLeaderboard",
+                      WhileInFront(*this, [] { Open("Leaderboard"); }));
 }
 
-void StateHome::OnShopClicked() { Open("Shop"); }
-void StateHome::OnUserDetailClicked() { Open("UserDetail"); }
-void StateHome::OnSettingClicked() { Open("StateSetting"); }
-void StateHome::OnPiggyBankClick() { Open("PiggyBank"); }
-void StateHome::OnSpecialClicked() { Open("StateSpecialOffer"); }
-void StateHome::OnCheaperSpecialOfferClicked() { Open("StateSpecialOfferCheaper"); }
-void StateHome::OnBattlePassClicked() { Open("MergePass"); }
-void StateHome::OnTrophyClicked() { Open("Trophy"); }
+void StateHome::OnShopClicked() {
+    Open("Shop");
+}
+void StateHome::OnUserDetailClicked() {
+    Open("UserDetail");
+}
+void StateHome::OnSettingClicked() {
+    Open("StateSetting");
+}
+void StateHome::OnPiggyBankClick() {
+    Open("PiggyBank");
+}
+void StateHome::OnSpecialClicked() {
+    Open("StateSpecialOffer");
+}
+void StateHome::OnCheaperSpecialOfferClicked() {
+    Open("StateSpecialOfferCheaper");
+}
+void StateHome::OnBattlePassClicked() {
+    Open("MergePass");
+}
+void StateHome::OnTrophyClicked() {
+    Open("Trophy");
+}
 
 void StateHome::OnDailyChallengeClicked() {
     if (DailyUnlockGo->IsActive()) Open("DailyChallenge");

@@ -52,14 +52,17 @@ void StateHome::LayTopBar(Object& page) {
 }
 
 void StateHome::LaySides(Object& middle) {
-    REFER(ButtonSpecialOffer, WIRE(kit::ArtButton(middle, SideSpot(-1, 0), "gift_red", "00:00:00"), OnSpecialClicked));
+    REFER(ButtonSpecialOffer,
+          WIRE(kit::ArtButton(middle, SideSpot(-1, 0), "gift_red", "00:00:00"), OnSpecialClicked));
     REFER(TimeLeft, kit::Caption(*ButtonSpecialOffer));
     REFER(PrizeBox, *ButtonSpecialOffer->GetObject().FindAllBelow<render::Picture>().front());
-    REFER(SpecialOfferCheaper, WIRE(kit::ArtButton(middle, SideSpot(1, 0), "bundles/cheaper", "Offer"), OnCheaperSpecialOfferClicked));
+    REFER(SpecialOfferCheaper, WIRE(kit::ArtButton(middle, SideSpot(1, 0), "bundles/cheaper", "Offer"),
+                                    OnCheaperSpecialOfferClicked));
 
     REFER(PiggyBankButton, ::PiggyBankButton::Add(middle, SideSpot(-1, 1)));
     WIRE(PiggyBankButton->Button(), OnPiggyBankClick);
-    WIRE(NeedsVideo(kit::ArtButton(middle, SideSpot(1, 1), "video_coin", fmt::format("+{}", kFreeCoins))), OnFreeCoinClicked);
+    WIRE(NeedsVideo(kit::ArtButton(middle, SideSpot(1, 1), "video_coin", fmt::format("+{}", kFreeCoins))),
+         OnFreeCoinClicked);
 
     ui::Button& noAds = kit::ArtButton(middle, SideSpot(1, 2), "no_ads", "No ads");
     REFER(ButtonRemoveAd, WIRE_PURCHASE(noAds, "removeAds", OnClicked, OnBoughtRemoveAd));
@@ -69,7 +72,9 @@ void StateHome::LaySides(Object& middle) {
 }
 
 void StateHome::LayDailyTile(Object& middle) {
-    Object& tile = WIRE(kit::Tappable(middle, {At::Centre, {-kTileX, kTileY}, kTileSize}), OnDailyChallengeClicked).GetObject();
+    Object& tile =
+        WIRE(kit::Tappable(middle, {At::Centre, {-kTileX, kTileY}, kTileSize}), OnDailyChallengeClicked)
+            .GetObject();
 
     REFER(DailyLockGo, kit::Tile(tile, kit::Fill(), palette::Slate).GetObject());
     kit::Art(*DailyLockGo, kTileArt, "lock");
@@ -88,7 +93,9 @@ void StateHome::LayDailyTile(Object& middle) {
 }
 
 void StateHome::LayPassTile(Object& middle) {
-    Object& tile = WIRE(kit::Button(middle, {At::Centre, {kTileX, kTileY}, kTileSize}, palette::Violet), OnBattlePassClicked).GetObject();
+    Object& tile = WIRE(kit::Button(middle, {At::Centre, {kTileX, kTileY}, kTileSize}, palette::Violet),
+                        OnBattlePassClicked)
+                       .GetObject();
     kit::Art(tile, kTileArt, "crown");
     AddTileHeading(tile, "Devur Arer");
     REFER(MergePassTimeLeft, AddTileLine(tile, {}));
@@ -96,7 +103,8 @@ void StateHome::LayPassTile(Object& middle) {
 
 void StateHome::LayBottomBar(Object& page) {
     constexpr float kHeight = 156 + kit::kBannerHeight;
-    render::Shape& bar = kit::Plate(page, {At::Bottom, {0, kHeight / 2}, {720, kHeight}}, palette::Well.WithAlpha(0.6f));
+    render::Shape& bar =
+        kit::Plate(page, {At::Bottom, {0, kHeight / 2}, {720, kHeight}}, palette::Well.WithAlpha(0.6f));
     bar.radii = {40, 40, 0, 0};
     const auto addTab = [&bar](float x, std::string_view art, std::string_view name) -> ui::Button& {
         ui::Button& tab = kit::Tappable(bar.GetObject(), {At::Top, {x, -80}, {190, 140}});

@@ -13,7 +13,8 @@
 #include "screens/shop/state_shop.h"
 
 void SpecialOfferController::Init() {
-    if (TimeFromEventHelper::MeetConditionToExecuteNextEvent(keyEvent, totoalWaitingHour)) ResetSepecialOffer();
+    if (TimeFromEventHelper::MeetConditionToExecuteNextEvent(keyEvent, totoalWaitingHour))
+        ResetSepecialOffer();
 }
 
 void SpecialOfferController::ResetSepecialOffer() {
@@ -24,7 +25,8 @@ void SpecialOfferController::ResetSepecialOffer() {
 }
 
 void SpecialOfferController::_Update() {
-    const TimeSpan left = std::chrono::hours(totoalWaitingHour) - TimeFromEventHelper::TimeFromEvent(keyEvent);
+    const TimeSpan left =
+        std::chrono::hours(totoalWaitingHour) - TimeFromEventHelper::TimeFromEvent(keyEvent);
     timeToNextSpecialOffer = std::max(left, TimeSpan::zero());
 }
 
@@ -33,7 +35,8 @@ bool SpecialOfferController::CanShowSpecial() const {
 }
 
 bool SpecialOfferController::ShouldShowRemoveAd() const {
-    return !AdsManager::I().IsAdsRemoved() && (Prefs::GetInt(refreshTime, -1) % 2 == 1 || !CanShowSpecialBeginer());
+    return !AdsManager::I().IsAdsRemoved() &&
+           (Prefs::GetInt(refreshTime, -1) % 2 == 1 || !CanShowSpecialBeginer());
 }
 
 bool SpecialOfferController::CanShowSpecialBeginer() const {

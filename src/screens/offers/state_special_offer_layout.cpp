@@ -49,12 +49,17 @@ void StateSpecialOffer::Layout() {
     Object& panel = LayOffer("Special offer", 870, palette::Gold);
 
     REFER(MicsPart, kit::Node(panel));
-    ui::Button& bundle = AddContents(*MicsPart, "bundles/beginner", ItemsOf(SpecialOfferController::kBeginnerBundle));
-    RemoveAdButtonController::Enrol(&RemoveAdButtonController::specialSpecialState, WIRE_PURCHASE(bundle, "beginner", OnClicked, OnBoughtMics));
+    ui::Button& bundle =
+        AddContents(*MicsPart, "bundles/beginner", ItemsOf(SpecialOfferController::kBeginnerBundle));
+    RemoveAdButtonController::Enrol(&RemoveAdButtonController::specialSpecialState,
+                                    WIRE_PURCHASE(bundle, "beginner", OnClicked, OnBoughtMics));
 
     REFER(RemoveAdpart, kit::Node(panel));
-    ui::Button& noAds = AddContents(*RemoveAdpart, "bundles/no_ads", {{"no_ads", "No ads"}, {"coin", std::to_string(kWithAdRemoval.coins)}});
-    RemoveAdButtonController::Enrol(&RemoveAdButtonController::removeSpecialState, WIRE_PURCHASE(noAds, "offerNoAds", OnClickRemove, OnBoughtRemoveAdSpecial));
+    ui::Button& noAds = AddContents(*RemoveAdpart, "bundles/no_ads",
+                                    {{"no_ads", "No ads"}, {"coin", std::to_string(kWithAdRemoval.coins)}});
+    RemoveAdButtonController::Enrol(
+        &RemoveAdButtonController::removeSpecialState,
+        WIRE_PURCHASE(noAds, "offerNoAds", OnClickRemove, OnBoughtRemoveAdSpecial));
 
     REFER(TimeLeft, kit::Pill(panel, {At::Bottom, {22, 236}, {230, 56}}, {}, palette::Ink));
     Object& clock = kit::Art(panel, {At::Bottom, {-104, 238}, {80, 80}}, "clock_face").GetObject();
@@ -63,6 +68,7 @@ void StateSpecialOffer::Layout() {
 
 void StateSpecialOfferCheaper::Layout() {
     Object& panel = LayOffer("Mini bundle", 850, palette::Orange);
-    WIRE_PURCHASE(AddContents(panel, "bundles/cheaper", ItemsOf(kBundle)), "cheaperBundle", OnClicked, OnBought);
+    WIRE_PURCHASE(AddContents(panel, "bundles/cheaper", ItemsOf(kBundle)), "cheaperBundle", OnClicked,
+                  OnBought);
     kit::Text(panel, {At::Bottom, {0, 226}, {500, 40}}, "A one-time offer", type::Body, palette::SoftInk);
 }

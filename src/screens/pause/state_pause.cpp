@@ -19,15 +19,17 @@ void StatePause::OnEnter(bool isAnim) {
 
 void StatePause::SendEmail() {
     const std::string body = fmt::format(
-        "\n\n\n\n\nApp name: {0}\nVersion: {1}\nLanguage: {2}\nModel: {3}\nSystem version: {4}\nAds Status: {5}",
+        "\n\n\n\n\nApp name: {0}\nVersion: {1}\nLanguage: {2}\nModel: {3}\nSystem version: {4}\nAds Status: "
+        "{5}",
         AppInfo::kName, AppInfo::Version(), Device::Language(), Device::Model(), Device::System(),
         AdsManager::I().IsAdsRemoved() ? "Disable" : "Enable");
-    Host::Current().OpenUrl("mailto:" + Settings::Get().links.supportEmail + "?subject=" +
-                            MyEscapeURL("Plinthar - Feedback") + "&body=" + MyEscapeURL(body));
+    Host::Current().OpenUrl("mailto:" + Settings::Get().links.supportEmail +
+                            "?subject=" + MyEscapeURL("Plinthar - Feedback") + "&body=" + MyEscapeURL(body));
 }
 
 std::string StatePause::MyEscapeURL(std::string_view text) {
-    constexpr std::string_view kUnreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+    constexpr std::string_view kUnreserved =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
     std::string escaped;
     for (const char byte : text) {
         const bool plain = kUnreserved.find(byte) != std::string_view::npos;

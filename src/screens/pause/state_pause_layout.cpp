@@ -17,7 +17,11 @@ void StatePause::Layout() {
     WIRE(kit::IconButton(row, captioned(0.5f, "Ranks"), "ranks"), LeaderBoardClicked);
     WIRE(kit::IconButton(row, captioned(1.5f, "Mail us"), "icons/mail"), MailUsClicked);
 
-    WIRE(kit::Button(panel, {At::Bottom, {-135, 274}, {250, 108}}, palette::Violet, "Home", "icons/home"), OnHomeClicked);
-    WIRE(kit::Button(panel, {At::Bottom, {135, 274}, {250, 108}}, palette::Orange, "Restart", "icons/restart"), OnRestartClicked);
-    WIRE(kit::Button(panel, {At::Bottom, {0, 122}, {520, 130}}, palette::Green, "Resume", "icons/play"), OnCloseClicked);
+    WIRE(kit::Button(panel, {At::Bottom, {-135, 274}, {250, 108}}, palette::Violet, "Home", "icons/home"),
+         OnHomeClicked);
+    WIRE(
+        kit::Button(panel, {At::Bottom, {135, 274}, {250, 108}}, palette::Orange, "Restart", "icons/restart"),
+        OnRestartClicked);
+    WIRE(kit::Button(panel, {At::Bottom, {0, 122}, {520, 130}}, palette::Green, "Resume", "icons/play"),
+         OnCloseClicked);
 }

@@ -23,6 +23,7 @@ bool RatingCotroller::isRated() {
 void RatingCotroller::RedirectRate() {
     constexpr std::string_view kPlaceholder = "{0}";
     std::string link = Settings::Get().links.storePage;
-    if (const auto at = link.find(kPlaceholder); at != std::string::npos) link.replace(at, kPlaceholder.size(), AppInfo::kIdentifier);
+    if (const auto at = link.find(kPlaceholder); at != std::string::npos)
+        link.replace(at, kPlaceholder.size(), AppInfo::kIdentifier);
     Host::Current().OpenUrl(link);
 }

@@ -12,9 +12,12 @@ void ShopBundle::Layout(std::string_view name, std::string_view art, Color color
     ground.bottomColor = color;
     kit::Art(ground.GetObject(), kit::Fill({10, 10}), art);
 
-    REFER(Name, kit::Text(tile, {At::TopLeft, {352, -46}, {240, 48}}, name, 36, color.Darker(0.25f), At::Left));
-    const auto addAmount = [&tile](Vec2 at, std::string_view icon, float width, float size) -> render::Label& {
-        render::Label& label = kit::IconText(tile, {At::TopLeft, at + Vec2(width / 2, 0), {width, 50}}, icon, {}, size);
+    REFER(Name,
+          kit::Text(tile, {At::TopLeft, {352, -46}, {240, 48}}, name, 36, color.Darker(0.25f), At::Left));
+    const auto addAmount = [&tile](Vec2 at, std::string_view icon, float width,
+                                   float size) -> render::Label& {
+        render::Label& label =
+            kit::IconText(tile, {At::TopLeft, at + Vec2(width / 2, 0), {width, 50}}, icon, {}, size);
         label.style.align = At::Left;
         return label;
     };

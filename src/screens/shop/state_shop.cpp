@@ -47,7 +47,8 @@ void StateShop::OnEnter(bool isAnim) {
     _coins->UpdateCoinQuanlity();
 
     const SpecialOfferController& offers = SpecialOfferController::I();
-    const bool special = offers.CanShowSpecial() && StateManager::I().StateHome->ButtonSpecialOffer->GetObject().IsActive();
+    const bool special =
+        offers.CanShowSpecial() && StateManager::I().StateHome->ButtonSpecialOffer->GetObject().IsActive();
     Show(SpecialBeginner, special && !offers.ShouldShowRemoveAd());
     Show(SpecialNoAds, special && offers.ShouldShowRemoveAd());
     OnMoreClicked();
@@ -66,7 +67,8 @@ void StateShop::OnFrame() {
     for (render::Label* left : TimeLefts) left->SetText(StateManager::I().StateHome->TimeLeft->Text());
 
     const bool ready = TimeFromEventHelper::MeetConditionToExecuteNextEvent(FREE_COIN_KEY, kFreeCoinHours);
-    const TimeSpan wait = std::chrono::hours(kFreeCoinHours) - TimeFromEventHelper::TimeFromEvent(FREE_COIN_KEY);
+    const TimeSpan wait =
+        std::chrono::hours(kFreeCoinHours) - TimeFromEventHelper::TimeFromEvent(FREE_COIN_KEY);
     FreeReward->SetInteractable(ready);
     FreeCoinTimeText->SetText(ready ? "GET" : ClockText(wait));
 }
@@ -130,7 +132,8 @@ void StateShop::Sold(Goods goods, bool isFromSpecial) {
 void StateShop::Grant(Goods goods, bool isFromSpecial) {
     GameData::IncreaseGem(goods.coins);
     goods.GrantBoosters();
-    // An answer that comes after the shop has closed has nothing to show here, and no business with the shield.
+    // An answer that comes after the shop has closed has nothing to show here, and no business with the
+    // shield.
     if (IsInFront()) {
         Run(DoAnimIncreaseGem(goods.coins, isFromSpecial));
     } else {

@@ -30,7 +30,8 @@ public:
 private:
     static constexpr Goods kFree{100};
     static constexpr Goods kSpecialNoAds{200};
-    static constexpr Goods kMaster{1500, 5}, kSuper{3000, 10}, kMega{6000, 20}, kGiant{12000, 40}, kLegend{24000, 80};
+    static constexpr Goods kMaster{1500, 5}, kSuper{3000, 10}, kMega{6000, 20}, kGiant{12000, 40},
+        kLegend{24000, 80};
     static constexpr std::array<Goods, 6> kPacks{{{600}, {1500}, {3000}, {6000}, {12000}, {24000}}};
 
     void Layout() override;
@@ -75,6 +76,7 @@ private:
     ui::Button* FreeReward = nullptr;
     ui::ScrollView* Scroll = nullptr;
     std::vector<render::Label*> TimeLefts;
-    ShopBundle *SpecialBeginner{}, *SpecialNoAds{}, *Master{}, *Super{}, *Mega{}, *Giant{}, *Legend{}, *NoAd{};
+    ShopBundle *SpecialBeginner{}, *SpecialNoAds{}, *Master{}, *Super{}, *Mega{}, *Giant{}, *Legend{},
+        *NoAd{};
     ShopPack *PackFree{}, *PackVideo{}, *Pack1{}, *Pack2{}, *Pack3{}, *Pack4{}, *Pack5{}, *Pack6{};
 };

@@ -53,13 +53,20 @@ void StateShop::Layout() {
 }
 
 void StateShop::LaySpecials(Object& list) {
-    REFER(SpecialBeginner, AddBundle(list, "Beginner", "bundles/beginner", palette::Orange, SpecialOfferController::kBeginnerBundle));
-    RemoveAdButtonController::Enrol(&RemoveAdButtonController::specialShop, WIRE_PURCHASE(PriceOn(*SpecialBeginner), "beginner", OnClicked, OnBoughtBeginner));
-    REFER(SpecialNoAds, AddBundle(list, "No ads", "bundles/no_ads", palette::Orange, kSpecialNoAds, "and no more\nad breaks"));
-    RemoveAdButtonController::Enrol(&RemoveAdButtonController::removeShopSpecial, WIRE_PURCHASE(PriceOn(*SpecialNoAds), "shopNoAds", OnClickRemoveAdSpecialShop, OnBoughtSpecialNoAds));
+    REFER(SpecialBeginner, AddBundle(list, "Beginner", "bundles/beginner", palette::Orange,
+                                     SpecialOfferController::kBeginnerBundle));
+    RemoveAdButtonController::Enrol(
+        &RemoveAdButtonController::specialShop,
+        WIRE_PURCHASE(PriceOn(*SpecialBeginner), "beginner", OnClicked, OnBoughtBeginner));
+    REFER(SpecialNoAds, AddBundle(list, "No ads", "bundles/no_ads", palette::Orange, kSpecialNoAds,
+                                  "and no more\nad breaks"));
+    RemoveAdButtonController::Enrol(
+        &RemoveAdButtonController::removeShopSpecial,
+        WIRE_PURCHASE(PriceOn(*SpecialNoAds), "shopNoAds", OnClickRemoveAdSpecialShop, OnBoughtSpecialNoAds));
 
     for (const ShopBundle* tile : {SpecialBeginner, SpecialNoAds}) {
-        render::Label& left = kit::Pill(tile->GetObject(), {At::TopRight, {-106, -46}, {172, 46}}, {}, palette::Rose);
+        render::Label& left =
+            kit::Pill(tile->GetObject(), {At::TopRight, {-106, -46}, {172, 46}}, {}, palette::Rose);
         left.GetObject().SetName("TimeLefts");
         TimeLefts.push_back(&left);
     }
@@ -78,14 +85,18 @@ void StateShop::LayBundles(Object& list) {
     WIRE_PURCHASE(PriceOn(*Mega), "mega", OnClicked, OnBoughtMega);
     WIRE_PURCHASE(PriceOn(*Giant), "giant", OnClicked, OnBoughtGiant);
     WIRE_PURCHASE(PriceOn(*Legend), "legendary", OnClicked, OnBoughtLegendary);
-    RemoveAdButtonController::Enrol(&RemoveAdButtonController::removeShop, WIRE_PURCHASE(PriceOn(*NoAd), "removeAds", OnClickRemoveAdShop, OnBoughtNoAds));
+    RemoveAdButtonController::Enrol(
+        &RemoveAdButtonController::removeShop,
+        WIRE_PURCHASE(PriceOn(*NoAd), "removeAds", OnClickRemoveAdShop, OnBoughtNoAds));
 }
 
 void StateShop::LayPacks(Object& list) {
     REFER(PackVideo, AddPack(list, 2, kFree));
-    REFER(VideoReward, WIRE(AddVideoButton(PackVideo->GetObject(), PackVideo->ButtonSpot(), "Free"), OnVideoClicked));
+    REFER(VideoReward,
+          WIRE(AddVideoButton(PackVideo->GetObject(), PackVideo->ButtonSpot(), "Free"), OnVideoClicked));
     REFER(PackFree, AddPack(list, 1, kFree));
-    REFER(FreeReward, WIRE(kit::Button(PackFree->GetObject(), PackFree->ButtonSpot(), palette::Orange, "GET"), OnFreeClicked));
+    REFER(FreeReward, WIRE(kit::Button(PackFree->GetObject(), PackFree->ButtonSpot(), palette::Orange, "GET"),
+                           OnFreeClicked));
     REFER(FreeCoinTimeText, kit::Caption(*FreeReward));
 
     WIRE_PURCHASE(PriceOn(REFER(Pack1, AddPack(list, 3, kPacks[0]))), "pack01", OnClicked, OnBoughtPack01);

@@ -1,6 +1,5 @@
 #include "screens/start_from/state_start_from.h"
 
-
 #include "ads/ad_placements.h"
 #include "ads/ads_manager.h"
 #include "ads/remove_ad_button_controller.h"
@@ -81,5 +80,6 @@ void StateStartFrom::UpdateBoostStatus() {
 
 void StateStartFrom::UpdateSceneBaseOnRemoveAds() {
     RemoveAdsPart->SetActive(!AdsManager::I().IsAdsRemoved());
-    MovePart->SetSize({MovePart->Size().x, RemoveAdsPart->IsActive() ? kHeightWithOffer : kHeightWithoutOffer});
+    MovePart->SetSize(
+        {MovePart->Size().x, RemoveAdsPart->IsActive() ? kHeightWithOffer : kHeightWithoutOffer});
 }

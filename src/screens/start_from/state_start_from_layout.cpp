@@ -13,7 +13,8 @@ struct Option {
         : card(kit::Plate(panel, {At::Top, {x, -304}, {260, 444}}, palette::Sand, 32).GetObject()),
           prices(kit::Node(card)),
           chosen(kit::Node(card)),
-          coins(kit::Button(prices, {At::Bottom, {0, 160}, {224, 90}}, palette::Green, std::to_string(StateStartFrom::BOOST_PRICE), "coin")),
+          coins(kit::Button(prices, {At::Bottom, {0, 160}, {224, 90}}, palette::Green,
+                            std::to_string(StateStartFrom::BOOST_PRICE), "coin")),
           video(AddVideoButton(prices, {At::Bottom, {0, 62}, {224, 90}}, "Free")) {
         Object& cube = kit::Node(card, {At::Top, {0, -92}});
         cube.SetLocalRotation(kit::kCubeTilt);
@@ -48,11 +49,13 @@ void StateStartFrom::Layout() {
     WIRE(preview.coins, OnCoinShowNextBlockClicked);
     REFER(FreeButtonShowNextBlock, WIRE(preview.video, OnVideoShowNextBlockClicked));
 
-    REFER(RemoveAdsPart, kit::Plate(*MovePart, {At::Top, {0, -610}, {540, 130}}, palette::Sand, 32).GetObject());
+    REFER(RemoveAdsPart,
+          kit::Plate(*MovePart, {At::Top, {0, -610}, {540, 130}}, palette::Sand, 32).GetObject());
     kit::Art(*RemoveAdsPart, {At::Left, {70, 0}, {96, 96}}, "no_ads");
     kit::Text(*RemoveAdsPart, {At::Left, {228, 0}, {190, 50}}, "No ads", 36, palette::Ink, At::Left);
     ui::Button& noAds = AddPriceButton(*RemoveAdsPart, {At::Right, {-116, 0}, {196, 92}}, palette::Gold);
-    RemoveAdButtonController::Enrol(&RemoveAdButtonController::removeStartFrom, WIRE_PURCHASE(noAds, "removeAds", OnClicked, OnBoughtRemoveAd));
+    RemoveAdButtonController::Enrol(&RemoveAdButtonController::removeStartFrom,
+                                    WIRE_PURCHASE(noAds, "removeAds", OnClicked, OnBoughtRemoveAd));
 
     WIRE(kit::Button(*MovePart, {At::Bottom, {0, 96}, {400, 118}}, palette::Violet, "START"), OnStartClicked);
 }

@@ -40,7 +40,9 @@ void StateTrophy::ReloadTrophyUI(DateTime target, bool force) {
     const DailyChallengeData& data = GameData::DailyChallenge();
     const DateTime start = data.StartDate();
     const DateTime thisMonth = FirstOfMonth(DateTime::Today());
-    const auto hasMonths = [&](int year) { return start <= thisMonth && start.Year() <= year && year <= thisMonth.Year(); };
+    const auto hasMonths = [&](int year) {
+        return start <= thisMonth && start.Year() <= year && year <= thisMonth.Year();
+    };
     const int year = target.Year();
     if (!force && !hasMonths(year)) return;
 

@@ -40,8 +40,12 @@ private:
     /// Shows the year of `target`. Unless forced, a year without a month to show changes nothing.
     void ReloadTrophyUI(DateTime target, bool force);
 
-    void OnButtonPreviousClicked() { ReloadTrophyUI(TrophySelectDate.AddMonths(-TrophyController::kMonths), false); }
-    void OnButtonNextClicked() { ReloadTrophyUI(TrophySelectDate.AddMonths(TrophyController::kMonths), false); }
+    void OnButtonPreviousClicked() {
+        ReloadTrophyUI(TrophySelectDate.AddMonths(-TrophyController::kMonths), false);
+    }
+    void OnButtonNextClicked() {
+        ReloadTrophyUI(TrophySelectDate.AddMonths(TrophyController::kMonths), false);
+    }
     void OnButtonCloseClicked();
 
     Object* PreviousObject = nullptr;

@@ -27,9 +27,11 @@ void StateTrophy::Layout() {
     constexpr float kYearY = 462;
     REFER(YearText, kit::Pill(*TrophyGo, {At::Centre, {0, kYearY}, {220, 68}}, {}));
     REFER(PreviousObject, kit::Node(*TrophyGo, {At::Centre, {-170, kYearY}, {76, 78}}));
-    WIRE(kit::IconButton(*PreviousObject, kit::Fill(), "icons/arrow_left", palette::Violet), OnButtonPreviousClicked);
+    WIRE(kit::IconButton(*PreviousObject, kit::Fill(), "icons/arrow_left", palette::Violet),
+         OnButtonPreviousClicked);
     REFER(NextObject, kit::Node(*TrophyGo, {At::Centre, {170, kYearY}, {76, 78}}));
-    WIRE(kit::IconButton(*NextObject, kit::Fill(), "icons/arrow_right", palette::Violet), OnButtonNextClicked);
+    WIRE(kit::IconButton(*NextObject, kit::Fill(), "icons/arrow_right", palette::Violet),
+         OnButtonNextClicked);
 
     for (int i = 0; i < TrophyController::kMonths; ++i) {
         const Vec2 place(i % kColumns - 1, -(i / kColumns));
@@ -40,6 +42,7 @@ void StateTrophy::Layout() {
         TrophyList[i] = &kit::Node(*TrophyGo, spot).Add<StateTrophyItem>();
         TrophyList[i]->Layout();
     }
-    kit::Text(*TrophyGo, {At::Centre, {0, -550}, {680, 34}}, "Complete every daily challenge of a month to earn its trophy", 22, palette::Lilac);
+    kit::Text(*TrophyGo, {At::Centre, {0, -550}, {680, 34}},
+              "Complete every daily challenge of a month to earn its trophy", 22, palette::Lilac);
     WIRE(kit::CloseButton(page, kit::kPageRightButton), OnButtonCloseClicked);
 }

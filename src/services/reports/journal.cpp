@@ -38,10 +38,11 @@ void Append(const std::string& name, const std::string& line) {
 
 void Write(Channel channel, std::string_view subject, std::string_view name,
            const EventParameters& parameters) {
-    const Json entry{{"time", std::chrono::floor<std::chrono::seconds>(DateTime::UtcNow().UnixTime()).count()},
-               {"subject", subject},
-               {"name", name},
-               {"params", ToJson(parameters)}};
+    const Json entry{
+        {"time", std::chrono::floor<std::chrono::seconds>(DateTime::UtcNow().UnixTime()).count()},
+        {"subject", subject},
+        {"name", name},
+        {"params", ToJson(parameters)}};
     const std::scoped_lock lock(mutex);
     Append(kFileNames[static_cast<std::size_t>(channel)],
            entry.dump(-1, ' ', false, Json::error_handler_t::replace));

@@ -20,6 +20,9 @@
 #include "game/popups/claim_screens.h"
 #include "game/popups/state_compliment.h"
 #include "game/popups/state_continue.h"
+#include "mergepass/state_merge_activate.h"
+#include "mergepass/state_merge_pass.h"
+#include "mergepass/state_merge_pass_info.h"
 #include "online/firebase_messaging.h"
 #include "screens/daily/state_daily_challenge.h"
 #include "screens/daily/state_daily_challenge_info.h"
@@ -89,6 +92,9 @@ std::vector<ScreenRow> Screens() {
                                          &StateManager::StateSpecialOfferCheaper),
 
         // The Merge Pass
+        Screen<StateMergePass>("MergePass", order::Menu, &StateManager::MergePass),
+        Screen<StateMergePassInfo>("MergePassInfo", order::Detail),
+        Screen<StateMergeActivate>("MergePassActivate", order::Detail),
 
         // Settings, profile and leaderboard
     };

@@ -16,6 +16,7 @@
 #include "game/hud/state_game.h"
 #include "game/play_area/effects.h"
 #include "game/popups/state_compliment.h"
+#include "mergepass/state_merge_pass.h"
 #include "online/firebase_remote_config_mgr.h"
 #include "screens/rating/state_rating.h"
 
@@ -88,6 +89,7 @@ void GameManager::FinishMerge(const Block& second) {
     _merges.erase(entry);
     const int index = merge.first->Index() + 1;
     const bool isRecord = CountMerge(index);
+    StateMergePass::AddExp(1);
     Hud().UpdateScoreText();
 
     for (Block* block : {merge.first, merge.second}) GPoolManager::I().Despawn(block->GetObject());

@@ -16,4 +16,8 @@ void Mask::Affect(render::Painter& painter) const {
     state.clip = state.clip.Overlap(GetObject().Rect().Transformed(state.toWorld));
 }
 
+void SkipOutOfView::Affect(render::Painter& painter) const {
+    if (!painter.Shows(GetObject().Rect().Grown(_overhang))) painter.Current().opacity = 0;
+}
+
 }  // namespace ui

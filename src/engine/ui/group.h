@@ -21,4 +21,17 @@ public:
     void Affect(render::Painter& painter) const override;
 };
 
+/// For the rows of a long list: while the object's rectangle is out of sight, nothing below it is visited for
+/// drawing.
+class SkipOutOfView final : public render::Visual {
+public:
+    /// `overhang`: how far its children may reach past the rectangle.
+    explicit SkipOutOfView(Vec2 overhang = Vec2(0)) : _overhang(overhang) {}
+
+    void Affect(render::Painter& painter) const override;
+
+private:
+    Vec2 _overhang;
+};
+
 }  // namespace ui

@@ -15,6 +15,7 @@
 #include "game/data/time_from_event_helper.h"
 #include "game/game_manager.h"
 #include "game/piggy/piggy_bank_button.h"
+#include "mergepass/state_merge_pass.h"
 #include "screens/offers/special_offer_controller.h"
 #include "screens/offers/state_special_offer.h"
 #include "screens/pause/state_pause.h"
@@ -34,6 +35,7 @@ void Open(std::string_view popup) {
 
 void StateHome::OnEnter(bool isAnim) {
     RemoveAdButtonController::I().EnterHome();
+    StateMergePass::RenewMergePassIfNeeded();
     UpdateSpecialOfferAvailability();
     UpdateDailyChallenge();
     PiggyBankButton->UpdateProgress();
@@ -54,10 +56,15 @@ void StateHome::OpenAutomaticPopup() {
     } else if (offerIsDue && SpecialOfferCheaper->IsLive()) {
         *StateSpecialOfferCheaper::ShouldShowWithoutAnim = count == 0;
         OnCheaperSpecialOfferClicked();
+    } else if (!StateMergePass::IsAllRewardClaimed()) {
+        OnBattlePassClicked();
     }
 }
 
 void StateHome::OnFrame() {
+    // Rewards are earned and collected on other screens, so the badge is due whenever home comes or goes.
+    if (std::exchange(_wasInFront, IsInFront()) != IsInFront())
+        MergePassBadge->SetActive(!StateMergePass::IsAllRewardClaimed());
     if (!Canvas().IsLive() && !StateManager::I().StateShop->Canvas().IsLive()) return;
     SpecialOfferController& offers = SpecialOfferController::I();
     offers._Update();
@@ -66,6 +73,7 @@ void StateHome::OnFrame() {
     } else {
         ButtonSpecialOffer->GetObject().SetActive(false);
     }
+    MergePassTimeLeft->SetText(StateMergePass::TimeLeftText(StateMergePass::SeasonEnd()));
 }
 
 void StateHome::UpdateSpecialOfferAvailability() {

@@ -55,6 +55,8 @@ private:
     int count = 0;
     ::PiggyBankButton* PiggyBankButton = nullptr;
     render::Label* MergePassTimeLeft = nullptr;
+    Object* MergePassBadge = nullptr;
+    bool _wasInFront = false;
     ui::Button* SpecialOfferCheaper = nullptr;
     render::Picture* PrizeBox = nullptr;
     render::Sprite BluePrizeBox{"gift_blue"};

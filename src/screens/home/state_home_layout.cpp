@@ -99,6 +99,7 @@ void StateHome::LayPassTile(Object& middle) {
     kit::Art(tile, kTileArt, "crown");
     AddTileHeading(tile, "Devur Arer");
     REFER(MergePassTimeLeft, AddTileLine(tile, {}));
+    REFER(MergePassBadge, *kit::Badge(tile, "!").GetObject().Parent());
 }
 
 void StateHome::LayBottomBar(Object& page) {

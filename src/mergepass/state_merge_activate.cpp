@@ -1,0 +1,26 @@
+#include "mergepass/state_merge_activate.h"
+
+#include "framework/ui/restore_panel.h"
+#include "framework/ui/state_manager.h"
+#include "game/data/game_data.h"
+#include "mergepass/state_merge_pass.h"
+
+void StateMergeActivate::OnButtonCloseClicked() {
+    StateManager::I().ExitPopUp();
+}
+
+void StateMergeActivate::OnBoughtBattlePass() {
+    RestorePanel::I().InstantHide();
+    GameData::SetIsBattlePassBought(true);
+    Run(CRShowUnlocking());
+}
+
+Routine StateMergeActivate::CRShowUnlocking() {
+    co_await RealSeconds(0.1);
+    // The store can answer after the player has moved on.
+    if (IsInFront()) StateManager::I().ExitPopUp();
+    StateMergePass& pass = *StateManager::I().MergePass;
+    if (!pass.Showed) co_return;
+    co_await RealSeconds(durationOut);
+    if (pass.Showed) pass.OnBoughtBattlePass();
+}

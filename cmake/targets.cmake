@@ -1,13 +1,18 @@
 # How the project's libraries and programs are declared.
 
-# One precompiled header, of standard and library headers only, serves every target.
+# plinthar_precompiled(NAME HEADER...): a precompiled header of the usual library headers and these.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
-add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
-target_link_libraries(precompiled PUBLIC fmt::fmt glm::glm)
-target_precompile_headers(precompiled PRIVATE
-    <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <mutex>
-    <optional> <span> <string> <unordered_map> <variant> <vector>
-    <fmt/format.h> <glm/glm.hpp>)
+function(plinthar_precompiled target)
+    add_library(${target} OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+    target_link_libraries(${target} PUBLIC fmt::fmt glm::glm)
+    target_precompile_headers(${target} PRIVATE
+        <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <mutex>
+        <optional> <span> <string> <unordered_map> <variant> <vector>
+        <fmt/format.h> <glm/glm.hpp> ${ARGN})
+endfunction()
+
+plinthar_precompiled(precompiled)
+set(PLINTHAR_PRECOMPILED precompiled)
 
 # Gives a target every .cpp file under the folders, and the project's common settings.
 function(plinthar_sources target)
@@ -23,7 +28,7 @@ endfunction()
 function(plinthar_settings target)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC fmt::fmt glm::glm Threads::Threads)
-    target_precompile_headers(${target} REUSE_FROM precompiled)
+    target_precompile_headers(${target} REUSE_FROM ${PLINTHAR_PRECOMPILED})
     # A target with definitions of its own may not fit the header; it then compiles without it.
     target_compile_options(${target} PRIVATE -Wno-invalid-pch)
     get_target_property(type ${target} TYPE)

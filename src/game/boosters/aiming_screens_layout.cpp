@@ -30,7 +30,7 @@ void StateBoosterHammer::Layout() {
 
 void StateBoosterHammerColor::Layout() {
     LayPanels("hammer_color", "Colour hammer");
-    kit::Text(*Top, {At::Left, {366, -22}, {360, 44}}, "Clears every cube of", type::Body, palette::SoftInk,
+    kit::Text(*Top, {At::Left, {366, -22}, {360, 44}}, "Clears all of these", type::Body, palette::SoftInk,
               At::Left);
     REFER(BackgroundTerminatedBlock, kit::Card(*Top, {At::Right, {-84, 4}, {104, 110}}, palette::Rose, 22));
     REFER(TextTerminatedBlock,

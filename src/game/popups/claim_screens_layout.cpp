@@ -1,16 +1,46 @@
 #include <fmt/format.h>
 
 #include "ads/ad_placements.h"
+#include "engine/render/particles.h"
 #include "framework/ui/coin_holder.h"
 #include "framework/ui/glow.h"
 #include "framework/ui/wiring.h"
 #include "game/popups/claim_screens.h"
 #include "game/popups/score_plate.h"
 
+namespace {
+
+/// A party popper in each upper corner of the panel, and the shower that they let off.
+Object& AddConfetti(Object& panel) {
+    Object& both = kit::Node(panel, {At::Top, {0, -170}});
+    const render::Burst shower{.form = render::Burst::Form::Confetti,
+                               .count = 46,
+                               .colors = {palette::Cubes.begin(), palette::Cubes.begin() + 10},
+                               .lighten = {0.1f, 0.3f},
+                               .delay = {0.1f, 0.3f},
+                               .life = {1.8f, 2.8f},
+                               .direction = {35, 105},
+                               .speed = {500, 1300},
+                               .drag = 2.2f,
+                               .gravity = 700,
+                               .spin = {120, 420},
+                               .size = {16, 26},
+                               .fadeFrom = 0.75f};
+    for (const float side : {-1.f, 1.f}) {
+        Object& popper =
+            kit::Art(both, {At::Centre, {side * 206, -20}, {130, 130}}, "confetti_burst").GetObject();
+        popper.SetScale({-side, 1, 1});
+        popper.AddChild().Add<render::Particles>(std::vector{shower}, Clock::Real);
+    }
+    both.SetActive(false);
+    return both;
+}
+
+}  // namespace
+
 ClaimScreen::Buttons ClaimScreen::LayClaim(std::string_view title, float height, int prize, int times) {
     Object& panel = LayDialog(title, height, palette::Gold);
-    REFER(Confetti, kit::Art(panel, {At::Top, {0, 70}, {700, 420}}, "confetti_burst").GetObject());
-    Confetti->SetSiblingIndex(0);
+    REFER(Confetti, AddConfetti(panel));
     REFER(CoinHolder, AddCoinHolder(*safeArea));
 
     kit::IconText(panel, {At::Bottom, {0, 322}, {480, 70}}, "coin", fmt::format("+{}", prize), type::Title);

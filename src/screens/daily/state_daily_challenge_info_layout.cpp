@@ -60,14 +60,14 @@ constexpr std::array<Page, 4> kPages{{
 void StateDailyChallengeInfo::Layout() {
     Object& panel = LayDialog("How to play", 860);
     REFER(HorizontalScrollSnap,
-          kit::Pages(panel, {At::Top, {0, -384}, {kit::kDialogWidth, 600}}, kPages.size()));
+          kit::Pages(panel, {At::Top, {0, -354}, {kit::kDialogWidth, 540}}, kPages.size()));
     for (std::size_t i = 0; i < kPages.size(); ++i) {
         Object& page = *HorizontalScrollSnap->Content().Children()[i];
         render::Shape& stage = kit::Plate(page, {At::Top, {0, -168}, {520, 324}}, palette::SkyTop, 32);
         stage.bottomColor = palette::SkyBottom;
         kPages[i].draw(stage.GetObject());
         kit::Text(page, {At::Top, {0, -384}, {520, 52}}, kPages[i].heading, type::Heading);
-        kit::Paragraph(page, {At::Top, {0, -478}, {510, 116}}, kPages[i].text, 27, palette::SoftInk);
+        kit::Paragraph(page, {At::Top, {0, -466}, {510, 100}}, kPages[i].text, 27, palette::SoftInk);
     }
 
     const kit::Spot button{At::Bottom, {0, 102}, {360, 112}};

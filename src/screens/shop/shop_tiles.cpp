@@ -22,8 +22,8 @@ void ShopBundle::Layout(std::string_view name, std::string_view art, Color color
         return label;
     };
     REFER(Coin, addAmount({230, -106}, "coin", 210, 38));
-    REFER(Hint, addAmount({230, -168}, "hammer", 106, 30));
-    REFER(Freeze, addAmount({340, -168}, "hammer_color", 106, 30));
+    REFER(Hint, addAmount({226, -168}, "hammer", 110, 28));
+    REFER(Freeze, addAmount({338, -168}, "hammer_color", 110, 28));
     if (line.empty()) return;
     for (const render::Label* amount : {Coin, Hint, Freeze}) amount->GetObject().SetActive(false);
     kit::Text(tile, {At::TopLeft, {338, -168}, {212, 60}}, line, 22, palette::SoftInk, At::Left);

@@ -16,7 +16,7 @@ class ShopBundle final : public ShopTile {
 public:
     /// A line of text, if given, stands where the boosters would.
     void Layout(std::string_view name, std::string_view art, Color color, std::string_view line = {});
-    kit::Spot ButtonSpot() const override { return {At::BottomRight, {-118, 72}, {196, 96}}; }
+    kit::Spot ButtonSpot() const override { return {At::BottomRight, {-108, 72}, {180, 96}}; }
 
     void UpdateUI(int coin, int boosterQuantity);
 
@@ -31,7 +31,7 @@ private:
 class ShopPack final : public ShopTile {
 public:
     void Layout(std::string_view art);
-    kit::Spot ButtonSpot() const override { return {At::Right, {-118, 3}, {196, 96}}; }
+    kit::Spot ButtonSpot() const override { return {At::Right, {-108, 3}, {180, 96}}; }
 
     void UpdateUI(int coin);
 

@@ -35,6 +35,13 @@ void StateStartFrom::OnEnter(bool isAnim) {
     UpdateSceneBaseOnRemoveAds();
 }
 
+// The shop, opened from here, takes the offer's button away when it closes, and may have removed ads.
+void StateStartFrom::OnFrame() {
+    if (!IsInFront()) return;
+    RemoveAdButtonController::I().OnEnterStarFrom();
+    UpdateSceneBaseOnRemoveAds();
+}
+
 void StateStartFrom::OnStartClicked() {
     GameManager& game = GameManager::I();
     StateManager::I().ExitPopUp();

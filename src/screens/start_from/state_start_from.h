@@ -13,6 +13,7 @@ public:
 
 private:
     void Layout() override;
+    void OnFrame() override;
 
     void OnCoinBoostClicked() { BuyWithCoins(startWith); }
     void OnBoostFreeClicked() { BuyWithVideo(startWith, "startWithBoost"); }

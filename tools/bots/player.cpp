@@ -45,12 +45,12 @@ float Worth(float x, int index) {
     return lowness + (step > 0 ? std::max(4 - 0.8f * step, 1.f) : -2);
 }
 
+}  // namespace
+
 float Aim() {
     const int index = GameManager::I().WaitingBlock()->Index();
     return std::ranges::max(kLanes, {}, [&](float x) { return Worth(x, index); });
 }
-
-}  // namespace
 
 Player::Player(const std::filesystem::path& dataDir, std::uint32_t seed, std::unique_ptr<GameActiveData> mode)
     : _driver({.host = {.options = {.dataDir = dataDir}, .seed = seed}}), _chance(~seed) {

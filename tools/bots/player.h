@@ -11,6 +11,9 @@ class GameActiveData;
 
 namespace bots {
 
+/// The x at which a careful player drops the cube that is waiting.
+float Aim();
+
 /// Plays the real game without a screen, a drop a second. It takes no continue and no booster.
 class Player {
 public:

@@ -1,6 +1,7 @@
 #include "drive/paths.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 
 #include <fmt/format.h>
@@ -12,18 +13,63 @@
 namespace drive {
 namespace {
 
-void Collect(const Object& screen, const Object& parent, bool hiddenToo, std::vector<Shown>& found) {
+void Collect(const Object& screen, const Object& parent, std::vector<Shown>& found) {
     for (const auto& child : parent.Children()) {
-        if (!hiddenToo && !child->IsActive()) continue;
+        if (!child->IsActive()) continue;
         if (!child->Name().empty()) found.push_back({screen.Name() + '/' + child->Name(), child.get()});
-        Collect(screen, *child, hiddenToo, found);
+        Collect(screen, *child, found);
     }
 }
 
-std::vector<Shown> List(std::span<ui::Canvas* const> canvases, bool hiddenToo) {
+/// Looks for one path, without making the paths of all that it passes.
+class Search {
+public:
+    Search(std::string_view path, bool hiddenToo) : _hiddenToo(hiddenToo) {
+        const std::size_t slash = path.find('/');
+        if (slash == path.npos) return;
+        _screen = path.substr(0, slash);
+        _name = path.substr(slash + 1);
+        const std::size_t bracket = _name.rfind('[');
+        if (bracket == _name.npos || !_name.ends_with(']')) return;
+        if (std::from_chars(&_name[bracket] + 1, &_name.back(), _namesakesLeft).ptr == &_name.back()) {
+            _name = _name.substr(0, bracket);
+        }
+    }
+
+    Object* In(std::span<ui::Canvas* const> canvases) {
+        for (const ui::Canvas* canvas : canvases) {
+            if (_name.empty() || canvas->GetObject().Name() != _screen) continue;
+            if (Object* found = Below(canvas->GetObject())) return found;
+        }
+        return nullptr;
+    }
+
+private:
+    Object* Below(const Object& parent) {
+        for (const auto& child : parent.Children()) {
+            if (!_hiddenToo && !child->IsActive()) continue;
+            if (child->Name() == _name && _namesakesLeft-- == 0) return child.get();
+            if (Object* found = Below(*child)) return found;
+        }
+        return nullptr;
+    }
+
+    bool _hiddenToo;
+    std::string_view _screen;
+    std::string_view _name;
+    int _namesakesLeft = 0;
+};
+
+Vec2 TopLeft() {
+    return {Display::Bounds().min.x, Display::Bounds().max.y};
+}
+
+}  // namespace
+
+std::vector<Shown> ListShown() {
     std::vector<Shown> found;
-    for (const ui::Canvas* canvas : canvases)
-        Collect(canvas->GetObject(), canvas->GetObject(), hiddenToo, found);
+    for (const ui::Canvas* canvas : ui::Canvas::Showing())
+        Collect(canvas->GetObject(), canvas->GetObject(), found);
 
     std::map<std::string, std::vector<Shown*>> namesakes;
     for (Shown& each : found) namesakes[each.path].push_back(&each);
@@ -34,33 +80,13 @@ std::vector<Shown> List(std::span<ui::Canvas* const> canvases, bool hiddenToo) {
     return found;
 }
 
-Object* Find(const std::vector<Shown>& list, std::string_view path) {
-    const auto plainest = [](std::string_view text) {
-        constexpr std::string_view kFirst = "[0]";
-        return text.ends_with(kFirst) ? text.substr(0, text.size() - kFirst.size()) : text;
-    };
-    const auto found =
-        std::ranges::find(list, plainest(path), [&](const Shown& each) { return plainest(each.path); });
-    return found == list.end() ? nullptr : found->object;
-}
-
-Vec2 TopLeft() {
-    return {Display::Bounds().min.x, Display::Bounds().max.y};
-}
-
-}  // namespace
-
-std::vector<Shown> ListShown() {
-    return List(ui::Canvas::Showing(), false);
-}
-
 Object* FindShown(std::string_view path) {
-    return Find(ListShown(), path);
+    return Search(path, false).In(ui::Canvas::Showing());
 }
 
 bool Exists(std::string_view path) {
     return std::ranges::any_of(Scenes::Roots(), [&](const Object* root) {
-        return Find(List(root->FindAllBelow<ui::Canvas>(), true), path) != nullptr;
+        return Search(path, true).In(root->FindAllBelow<ui::Canvas>()) != nullptr;
     });
 }
 

@@ -35,8 +35,11 @@ Json TakeHaptics(Driver& driver) {
 /// Null where the scene has none. Looking must not make one, as asking for the singleton would.
 template <class T>
 const T* InScene() {
-    const std::vector<T*> all = Scenes::FindAll<T>();
-    return all.empty() ? nullptr : all.front();
+    // The managers lie at the top of the scene, which saves a search through every screen.
+    for (const auto& object : Scenes::Active().Children()) {
+        if (const T* found = object->Get<T>(); found && object->IsActive()) return found;
+    }
+    return nullptr;
 }
 
 Json Popups(Driver&) {

@@ -41,6 +41,8 @@ float Scale() {
 }
 void SetScale(float scale) {
     clocks->scale = scale;
+    // A stop does not wait, or play could open a pop-up in the very frame in which the player opened another.
+    if (scale == 0) clocks->gameDelta = 0;
 }
 
 void BeginFrame(double realSeconds) {

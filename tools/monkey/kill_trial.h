@@ -1,0 +1,12 @@
+#pragma once
+
+namespace monkey {
+
+struct Trial;
+
+/// Rehearses some play and a purchase, has plinthar-drive repeat them, and kills it on the way. The store
+/// must then open and hold the purchase whole or not at all; the next start must deliver what was paid for,
+/// once, and play. Throws a Finding.
+void RunKillTrial(Trial& trial);
+
+}  // namespace monkey

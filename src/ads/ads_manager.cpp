@@ -2,6 +2,7 @@
 
 #include "ads/game_event_log.h"
 #include "ads/iron_source_adapter.h"
+#include "ads/remove_ad_button_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
@@ -18,6 +19,8 @@ namespace Kestrum::Ads {
 namespace {
 
 constexpr float kOverlaySeconds = 0.75f;
+constexpr float kWithdrawOffersSeconds = 0.1f;
+constexpr Wait kBannerPoll = RealSeconds(2);
 
 }  // namespace
 
@@ -93,10 +96,19 @@ void AdsManager::PurchaseRemoveAds() {
     GameData::RemoveAd();
     HideBanner();
     StartRequestLoops();
+    // An order that is granted late finds another screen in front, whose button would sell the same again.
+    tween::Delay(Scenes::Active(), Clock::Real, kWithdrawOffersSeconds, [] {
+        if (RemoveAdButtonController::IsInstanceValid()) RemoveAdButtonController::I().OfferNone();
+    });
 }
 
 void AdsManager::ShowBanner() {
     if (!IsAdsRemoved() && _Adapter) _Adapter->ShowAdsBanner();
+}
+
+Routine AdsManager::C_ShowBanner() {
+    while (!*IsBannerReady) co_await kBannerPoll;
+    ShowBanner();
 }
 
 void AdsManager::HideBanner() {

@@ -17,6 +17,7 @@ class IronSourceAdapter;
 class AdsManager : public SingletonMono<AdsManager> {
 public:
     static inline PerRun<Event<bool>> EventOnBannerAdsChanged;
+    static inline PerRun<bool> IsBannerReady;
 
     /// Starts the ad network, once, and the request loops.
     void InitInit();
@@ -38,6 +39,8 @@ public:
     void PurchaseRemoveAds();
 
     void ShowBanner();
+    /// Waits until `IsBannerReady` is set, then shows the banner.
+    Routine C_ShowBanner();
     void HideBanner();
     void SetBannerPosition(BannerPosition position);
 

@@ -1,9 +1,14 @@
 #include "ads/iron_source_adapter.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "ads/ads_manager.h"
 #include "ads/game_event_log.h"
 #include "analytics/tracking_manager.h"
 #include "engine/core/dispatcher.h"
+#include "engine/core/display.h"
+#include "engine/core/display_density.h"
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
 #include "services/ads/ad_network.h"
@@ -72,15 +77,34 @@ bool IronSourceAdapter::IsRewardedVideoAvailable() const {
     return AdNetwork::Get().IsReady(AdUnit::Rewarded);
 }
 
+Routine IronSourceAdapter::CRAdsRewardInsurance() {
+    constexpr float kEnoughSeconds = 20;
+    for (float shown = 0; mRewardedVideoShowing && !mHaveRewarded; shown += Time::RealDelta()) {
+        mHaveRewarded = shown >= kEnoughSeconds;
+        co_await NextFrame();
+    }
+}
+
+BannerPosition IronSourceAdapter::AdapterBannerPosition(BannerPosition position) {
+    using enum BannerPosition;
+    return position == Top || position == TopLeft || position == TopRight ? Top : Bottom;
+}
+
+bool IronSourceAdapter::IsTablet() {
+    constexpr int kLeastPixels = 800;
+    constexpr double kLeastInches = 6.5;
+    const glm::ivec2 pixels = Display::WindowPixels();
+    return std::max(pixels.x, pixels.y) >= kLeastPixels &&
+           std::hypot(pixels.x, pixels.y) / Display::dotsPerInch >= kLeastInches;
+}
+
 void IronSourceAdapter::OnAppPause(bool paused) {
     AdNetwork::Get().SetAppPaused(paused);
 }
 
 void IronSourceAdapter::RequestBannerAds() {
-    using enum BannerPosition;
     if (mBannerLoadState != AdsLoadState::Idle && mBannerLoadState != AdsLoadState::Error) return;
-    AdNetwork::Get().LoadBanner(mBannerPosition == Top || mBannerPosition == TopLeft ||
-                                mBannerPosition == TopRight);
+    AdNetwork::Get().LoadBanner(AdapterBannerPosition(mBannerPosition) == BannerPosition::Top);
     mBannerLoadState = AdsLoadState::Downloading;
 }
 

@@ -27,6 +27,15 @@ public:
         return static_cast<const IronSourceAdapterConfig&>(*mConfig);
     }
 
+    /// Sets the reward's mark once a video has been on screen for 20 s, for a network that fails to report
+    /// it.
+    Routine CRAdsRewardInsurance();
+    void RewardedVideoAdEndedEvent() { mHaveRewarded = true; }
+
+    /// The network knows two places for a banner: the top and the bottom.
+    static BannerPosition AdapterBannerPosition(BannerPosition position);
+    static bool IsTablet();
+
 private:
     void OnAppPause(bool paused) override;
 

@@ -26,6 +26,7 @@ public:
     void EnterGame() { Offer({removeGame}); }
     void OnOpenSpecialOffer();
     void OnOpenShop();
+    void OfferNone() { Offer({}); }
 
 private:
     void Offer(std::initializer_list<const Object*> offered);

@@ -9,13 +9,14 @@
 #include "game/data/game_data.h"
 #include "game/game_manager.h"
 #include "game/hud/state_game.h"
+#include "services/sheet.h"
 
 void GameManager::OnAppPause(bool paused) {
     KeepFinalScore(paused);
     if (!paused || !IsStarted || IsFinish) return;
     SaveGame(false);
     // Refused during an ad or a purchase, the request would resume the game behind that.
-    if (*GameEventLog::sessionFlag)
+    if (*GameEventLog::sessionFlag && !Sheet::Showing())
         AdsManager::I().ShowInterstitial([](bool) { Log::Warning("HI"); }, "splashAd");
 }
 

@@ -20,7 +20,7 @@ Routine StateMergeActivate::CRShowUnlocking() {
     // The store can answer after the player has moved on.
     if (IsInFront()) StateManager::I().ExitPopUp();
     StateMergePass& pass = *StateManager::I().MergePass;
-    if (!pass.Showed) co_return;
+    if (!pass.Canvas().IsEnabled()) co_return;
     co_await RealSeconds(durationOut);
-    if (pass.Showed) pass.OnBoughtBattlePass();
+    if (pass.Canvas().IsEnabled()) pass.OnBoughtBattlePass();
 }

@@ -178,6 +178,30 @@ TEST_F(Purchases, TheGameStandsStillBehindTheSheetAndARefusalChangesNothing) {
     EXPECT_EQ(Pref("RemoveAds"), nullptr);
 }
 
+TEST_F(Purchases, LeavingTwiceBehindTheSheetCountsNoSessionAndLeavesTheGameStopped) {
+    PlayUntilAnAdIsDue();
+    Tap("Game/OnBoughtRemoveAd");
+    for (int time = 0; time < 2; ++time) {
+        Do("background");
+        Do("foreground");
+    }
+    EXPECT_EQ(State()["timeScale"], 0);
+    EXPECT_EQ(Pref("session"), nullptr);
+}
+
+TEST_F(Purchases, AdRemovalThatIsGrantedLateIsNoLongerOnSale) {
+    StartAtHome();
+    Do("service store hold");
+    Buy("Home/OnBoughtRemoveAd");
+    ReloadScene();
+    BackToHome();
+    EXPECT_TRUE(Shows("Home/OnBoughtRemoveAd"));
+    Do("service store ok");
+    Wait(1);
+    EXPECT_EQ(Pref("RemoveAds"), 1);
+    EXPECT_FALSE(Shows("Home/OnBoughtRemoveAd"));
+}
+
 TEST_F(Purchases, APaidOrderIsGrantedOnceAfterATimeOutAReloadOrARestart) {
     const std::function<void()> mishaps[]{[this] { Wait(16); }, [this] { ReloadScene(); },
                                           [this] { StartAtHome(); }};

@@ -50,7 +50,7 @@ void StateDailyChallenge::LayCalendar(Object& card) {
         const int row = i / kDaysInWeek;
         Object& cell = kit::Node(
             card, {At::Top, {ColumnX(i % kDaysInWeek), -188 - static_cast<float>(row) * kCell.y}, kCell});
-        CalendarList[i] = &cell.Add<StateDailyChallengeCalendarItem>();
+        wiring::Refer(CalendarList[i], "CalendarList", cell.Add<StateDailyChallengeCalendarItem>());
         CalendarList[i]->Layout();
     }
 }

@@ -2,7 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "framework/ui/restore_panel.h"
 #include "framework/ui/wiring.h"
+
+void ShopTile::OnPurchaseFail() {
+    RestorePanel::I().Hide("PURCHASE FAILED");
+}
 
 void ShopBundle::Layout(std::string_view name, std::string_view art, Color color, std::string_view line) {
     Object& tile = GetObject();

@@ -9,6 +9,8 @@ public:
 
     /// Where the tile's button goes.
     virtual kit::Spot ButtonSpot() const = 0;
+
+    void OnPurchaseFail();
 };
 
 /// Coins with boosters, or with ad removal.

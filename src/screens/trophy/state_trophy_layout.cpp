@@ -39,7 +39,7 @@ void StateTrophy::Layout() {
         // An empty niche shows where a month is hidden.
         Object& niche = kit::Plate(*TrophyGo, spot, palette::Well.WithAlpha(0.4f)).GetObject();
         kit::Art(niche, kit::Fill({66, 66}), "icons/star", palette::Slate.WithAlpha(0.5f));
-        TrophyList[i] = &kit::Node(*TrophyGo, spot).Add<StateTrophyItem>();
+        wiring::Refer(TrophyList[i], "TrophyList", kit::Node(*TrophyGo, spot).Add<StateTrophyItem>());
         TrophyList[i]->Layout();
     }
     kit::Text(*TrophyGo, {At::Centre, {0, -550}, {680, 34}},

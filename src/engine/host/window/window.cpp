@@ -10,6 +10,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/device.h"
 #include "engine/core/display.h"
+#include "engine/core/display_density.h"
 #include "engine/core/failure.h"
 
 namespace {
@@ -69,6 +70,10 @@ Window::Window(std::optional<glm::ivec2> size, std::string_view iconAsset)
 
     SDL_SetWindowMinimumSize(_window.get(), kLeastSize.x, kLeastSize.y);
     SetIcon(iconAsset);
+
+    float dotsPerInch = 0;
+    SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window.get()), &dotsPerInch, nullptr, nullptr);
+    if (dotsPerInch > 0) Display::dotsPerInch = dotsPerInch;
 }
 
 void Window::SetIcon(std::string_view asset) {

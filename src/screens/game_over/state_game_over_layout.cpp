@@ -46,7 +46,7 @@ void StateGameOver::Layout() {
 }
 
 void StateGameOverDaily::Layout() {
-    Object& plate = LayResult("So close!").plate;
+    Object& plate = LayResult("Out of room!").plate;
     WIRE(*FreeCoin, OnFreeCoinClicked);
     WIRE(kit::IconButton(plate, {At::TopRight, {-30, -22}, {88, 92}}, "calendar", palette::Violet),
          OnDailyChallengeClicked);

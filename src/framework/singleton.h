@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/failure.h"
 #include "engine/core/per_run.h"
@@ -23,14 +25,24 @@ public:
     /// Whether a living instance is known. Neither searches nor creates.
     static bool IsInstanceValid() { return static_cast<bool>(*singleton); }
 
+protected:
+    // Each one signs in, which spares a search through the whole scene.
+    SingletonMono() {
+        std::erase_if(*_made, std::logical_not());
+        _made->push_back(this);
+    }
+
 private:
     static T& FindOrCreate() {
-        if (const auto found = Scenes::FindAll<T>(); !found.empty()) return *found.front();
+        for (const Handle<Component>& made : *_made) {
+            if (made && made->GetObject().IsActiveInTree()) return static_cast<T&>(*made);
+        }
         const std::string name = TypeName(typeid(T));
         return Object::Create("[@" + name.substr(name.rfind(':') + 1) + "]").Add<T>();
     }
 
     static inline PerRun<Handle<T>> singleton;
+    static inline PerRun<std::vector<Handle<Component>>> _made;
 };
 
 /// The base of a manager that is never searched for or made: the first one to be created registers itself.

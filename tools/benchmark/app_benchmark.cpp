@@ -49,8 +49,10 @@ void EveryScreen(benchmark::State& state) {
     constexpr int kFrames = 61;
     const TempFolder folder;
     // The daily mode, because its pop-ups work in no other.
-    bots::Player player(folder.Path(), 1, std::make_unique<GameActiveData_DailyChallenge>(DateTime(2025, 3, 2)));
-    for (int drop = 0; drop < kDrops && !GameManager::I().IsFinish; ++drop) player.TakeTurn(bots::Player::Style::Aiming);
+    bots::Player player(folder.Path(), 1,
+                        std::make_unique<GameActiveData_DailyChallenge>(DateTime(2025, 3, 2)));
+    for (int drop = 0; drop < kDrops && !GameManager::I().IsFinish; ++drop)
+        player.TakeTurn(bots::Player::Style::Aiming);
     HeadlessHost& host = player.GetHost();
     StateManager& screens = StateManager::I();
     BlockIndexController::I().BotLimit = 1;  // As it is whenever the pop-up about the range opens.
@@ -80,7 +82,8 @@ void EveryScreen(benchmark::State& state) {
     state.counters["drawn_ms"] = drawn.figure;
     state.counters["draw_calls"] = calls.figure;
     state.counters["undrawn_ms"] = undrawn.figure;
-    state.SetLabel(fmt::format("slowest drawn: {}, most calls: {}, slowest undrawn: {}", drawn.name, calls.name, undrawn.name));
+    state.SetLabel(fmt::format("slowest drawn: {}, most calls: {}, slowest undrawn: {}", drawn.name,
+                               calls.name, undrawn.name));
 }
 
 void StartUp(benchmark::State& state) {
@@ -123,7 +126,8 @@ void Memory(benchmark::State& state) {
             Scenes::Load(kGameScene);
             host.RunSeconds(0.5);
             host.Draw();
-            if (reload == 5 || reload == 50) state.counters[fmt::format("MB_at_{}_reloads", reload)] = ResidentMegabytes();
+            if (reload == 5 || reload == 50)
+                state.counters[fmt::format("MB_at_{}_reloads", reload)] = ResidentMegabytes();
         }
     }
 }

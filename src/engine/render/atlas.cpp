@@ -83,6 +83,7 @@ glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
     }
     const auto nextTop = [this] { return _shelves.back().top + _shelves.back().height; };
     if (nextTop() + height > kSide) {
+        _waiting.DropOffers();  // One call, so that even this frame keeps to its budget.
         _gpu.Draw(_waiting);
         Empty();
     }

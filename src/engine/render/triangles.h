@@ -54,6 +54,7 @@ public:
 
     /// Notes that the triangles from that index on, which cover that many pixels, can do with a cheaper fill.
     void Offer(std::size_t first, Fill fill, float pixels);
+    void DropOffers() { _offers.clear(); }
     /// Splits the triangles into draw calls: the largest offers get their own, within the budget of calls.
     std::span<const Batch> MakeBatches();
 

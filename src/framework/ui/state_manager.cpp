@@ -30,8 +30,9 @@ int OrderOf(const GameState* screen) {
 }  // namespace
 
 void StateManager::OnCreate() {
-    for (GameState* screen : Scenes::Active().FindAllBelow<GameState>()) {
-        (OrderOf(screen) == order::Game ? states : popups).push_back(screen);
+    for (const auto& object : Scenes::Active().Children()) {
+        if (auto* screen = object->Get<GameState>())
+            (OrderOf(screen) == order::Game ? states : popups).push_back(screen);
     }
     CoinHolders = Scenes::Active().FindAllBelow<CoinHolder>();
     PiggyBankButtons = Scenes::Active().FindAllBelow<PiggyBankButton>();

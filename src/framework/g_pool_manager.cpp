@@ -16,12 +16,14 @@ Object& GPoolManager::ObjectPool::Get() {
     // A free copy may have been destroyed by someone else.
     for (; !copy && !_objectPool.empty(); _objectPool.pop_back()) copy = _objectPool.back().Get();
     if (!copy) copy = &Create();
+    // Obstacles, for one, are destroyed while they are out.
+    std::erase_if(_spawned, [](const Handle<Object>& each) { return !each; });
     _spawned.push_back(copy);
     return *copy;
 }
 
 void GPoolManager::ObjectPool::Push(Object& copy) {
-    std::erase_if(_spawned, [&](const Handle<Object>& each) { return !each || each.Get() == &copy; });
+    std::erase(_spawned, Handle<Object>(copy));
     _objectPool.push_back(copy);
 }
 

@@ -89,7 +89,6 @@ void GameManager::FinishMerge(const Block& second) {
     _merges.erase(entry);
     const int index = merge.first->Index() + 1;
     const bool isRecord = CountMerge(index);
-    StateMergePass::AddExp(1);
     Hud().UpdateScoreText();
 
     for (Block* block : {merge.first, merge.second}) GPoolManager::I().Despawn(block->GetObject());
@@ -107,6 +106,7 @@ void GameManager::FinishMerge(const Block& second) {
 
 bool GameManager::CountMerge(int index) {
     score += Block::ValueOf(index);
+    StateMergePass::AddExp(1);
     if (index <= highestIndex) return false;
     highestIndex = index;
     ActiveData->OnHighestIndexChange(index);

@@ -235,4 +235,32 @@ TEST_F(PiggyBank, AnOffersPrizeGoesIntoTheBankAndAVideoPaysItToo) {
     EXPECT_EQ(TextOf("Game/Progress"), "0/2000");
 }
 
+TEST_F(PiggyBank, ACoinOnItsWayStartsNoOfferInTheNextGame) {
+    setup.host.options.debug = true;
+    StartPlaying({{"PiggyBankProgress", 100}});
+    Do("key A");
+    Go("Game/OnPauseClicked");
+    Go("Pause/OnRestartClicked");
+    Wait(33);
+    EXPECT_EQ(Pref("PiggyBankProgress"), 100);
+}
+
+TEST_F(PiggyBank, ALatePurchasePaysTheExpiredBankAndLeavesTheNewOne) {
+    StartPlaying({{"PiggyBankProgress", 1600}});
+    Go("Game/OnPiggyBankClicked");
+    Do("service store hold");
+    Buy("PiggyBank/OnBoughtPiggyBank");
+    Wait(16);
+    Do(fmt::format("clock {}", 6 * 24 * kHour));
+    Go("PiggyBank/OnCloseClicked");
+    ASSERT_EQ(Pref("PiggyBankProgress"), nullptr);
+
+    Do("pref PiggyBankProgress 120");
+    Do("service store ok");
+    Wait(2);
+    EXPECT_EQ(Coins(), 1600);
+    EXPECT_EQ(Pref("PiggyBankProgress"), 120);
+    EXPECT_EQ(State()["shield"], false);
+}
+
 }  // namespace

@@ -149,6 +149,13 @@ TEST_F(Rules, NothingPendingReachesTheNextGame) {
     }
 }
 
+TEST_F(Rules, AMergeCutShortByARestartStillEarnsItsExperience) {
+    Begin(Saved({{1, 0, 3}}, 3));
+    DropIntoAMerge(1);
+    Game().Restart();
+    EXPECT_EQ(Pref("mergeCount"), 1);
+}
+
 TEST_F(Rules, TheWarningEndsTheGameAndAContinueClearsTheTop) {
     Begin(Tower());
     Wait(3.9);

@@ -4,6 +4,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/ui/safe_area.h"
 #include "framework/ui/state_manager.h"
+#include "framework/ui/wiring.h"
 #include "services/store/purchase_button.h"
 
 namespace {
@@ -62,26 +63,24 @@ bool GameState::IsInFront() const {
 }
 
 Object& GameState::LayDialog(std::string_view title, float height, Color ribbon) {
-    background = &kit::Dim(GetObject());
-    moveablePanel = &kit::Dialog(AddSafeArea(), title, height, ribbon);
-    return *moveablePanel;
+    REFER(background, kit::Dim(GetObject()));
+    return REFER(moveablePanel, kit::Dialog(AddSafeArea(), title, height, ribbon));
 }
 
 Object& GameState::LayPage() {
     _canvas->opaque = true;
-    background = &kit::Plate(kit::Sky(GetObject()), kit::Fill(), palette::Well.WithAlpha(0), 0);
+    REFER(background, kit::Plate(kit::Sky(GetObject()), kit::Fill(), palette::Well.WithAlpha(0), 0));
     background->GetObject().Add<ui::TouchArea>();
     return LayClear();
 }
 
 Object& GameState::LayDimmed() {
-    background = &kit::Dim(GetObject());
+    REFER(background, kit::Dim(GetObject()));
     return LayClear();
 }
 
 Object& GameState::LayClear() {
-    moveablePanel = &kit::Node(AddSafeArea());
-    return *moveablePanel;
+    return REFER(moveablePanel, kit::Node(AddSafeArea()));
 }
 
 void GameState::Assemble(int sortingOrder) {

@@ -49,6 +49,7 @@ void StateGame::UpdateCounts() {
 }
 
 void StateGame::OnStartNewGame() {
+    RecallPiggyCoins();
     HidePiggyFreeCoin(false);
     UpdateScoreText();
     Best->SetText(ExtensionMethods::ConvertToSmallText(GameData::GetHighestScore(), kScoreDigits));

@@ -74,6 +74,9 @@ private:
     void OnPiggyBankFreeCoinClicked();
     void OnBoughtRemoveAd();
 
+    void LandPiggyCoin(Object& coin);
+    /// Takes away the coins still on their way, which would start an offer in the next game.
+    void RecallPiggyCoins();
     void ShowPiggyBankFreeCoin();
     void OnCollectDiamond();
     void ShowPiggyClock();

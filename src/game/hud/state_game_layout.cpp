@@ -79,7 +79,7 @@ void StateGame::LayDailyGoal(Object& panel) {
     REFER(DailyChallengeGoal2Tf, kit::Node(*DailyChallengeGoalGo, {At::Top, {-56, -134}}));
     DailyChallengeGoal2Tf->SetScale(0.6f);
     REFER(DailyChallengeGoalText,
-          kit::Title(*DailyChallengeGoalGo, {At::Centre, {0, 0}, {460, 70}}, {}, 48, palette::Gold));
+          kit::Title(*DailyChallengeGoalGo, {At::Top, {0, 0}, {460, 70}}, {}, 48, palette::Gold));
     NextObstacleGo->SetActive(false);
     DailyChallengeGoalGo->SetActive(false);
 }

@@ -21,6 +21,8 @@ namespace {
 constexpr float kSlideSeconds = 0.3f;
 constexpr Vec2 kNarrowBoosterRow{258, 76};
 constexpr int kDiamonds = 5;
+/// The id of the tweens that carry a coin to the bank.
+constexpr std::string_view kCoinFlightId = "PiggyCoin";
 
 /// A pooled copy that grows from nothing at a place of its new parent.
 Object& PopUp(Object& original, Object& parent, Vec2 position, float seconds) {
@@ -58,15 +60,25 @@ void StateGame::ShowPiggyClock() {
 void StateGame::AddCoinToPiggyBankAnimation() {
     Object& coin = PopUp(*_piggyCoinTemplate, GetObject(), {0, 0}, 0.3f);
     tween::Delay(coin, Clock::Real, 0.5f, [this, &coin] {
-        tween::Scale(coin, 1 / 3.f, 0.5f).With(Ease::InBack);
-        tween::Move(coin, PiggyBankCoinTarget->WorldPosition(), 0.5f).With(Ease::InBack).Then([this, &coin] {
-            tween::Complete(*PiggyBankCoinTarget);
-            tween::PunchScale(*PiggyBankCoinTarget, Vec3(0.2f), 0.2f);
-            GPoolManager::I().Despawn(coin);
-            ShowPiggyBankFreeCoin();
-            OnCollectDiamond();
-        });
-    });
+        tween::Scale(coin, 1 / 3.f, 0.5f).With(Ease::InBack).Named(kCoinFlightId);
+        tween::Move(coin, PiggyBankCoinTarget->WorldPosition(), 0.5f)
+            .With(Ease::InBack)
+            .Named(kCoinFlightId)
+            .Then([this, &coin] { LandPiggyCoin(coin); });
+    }).Named(kCoinFlightId);
+}
+
+void StateGame::LandPiggyCoin(Object& coin) {
+    tween::Complete(*PiggyBankCoinTarget);
+    tween::PunchScale(*PiggyBankCoinTarget, Vec3(0.2f), 0.2f);
+    GPoolManager::I().Despawn(coin);
+    ShowPiggyBankFreeCoin();
+    OnCollectDiamond();
+}
+
+void StateGame::RecallPiggyCoins() {
+    tween::Kill(kCoinFlightId);
+    if (GPoolManager::I().HasPool(_piggyCoinTemplate)) GPoolManager::I().DespawnAll(_piggyCoinTemplate);
 }
 
 void StateGame::ShowPiggyBankFreeCoin() {

@@ -55,13 +55,21 @@ void StatePiggyBank::OnPurchaseClicked() {
     OnClicked();
 }
 
+void StatePiggyBank::OnPurchaseFail(PurchaseFailure failOrder) {
+    // Any other failure may have come while an earlier order is still open.
+    if (failOrder == PurchaseFailure::UserCancelled) Prefs::Delete(kOrderedKey);
+    StoreScreen::OnPurchaseFail(failOrder);
+}
+
 void StatePiggyBank::OnBoughtPiggyBank() {
     constexpr float kCoinsFlySeconds = 1.3f;
     const int ordered = std::min(Prefs::GetInt(kOrderedKey), PiggyBankController::MAX);
+    const int held = PiggyBankController::GetPiggybankProgress();
     RestorePanel::I().InstantHide();
-    CoinHolder->IncreaseGem(std::max(ordered, PiggyBankController::GetPiggybankProgress()));
+    CoinHolder->IncreaseGem(std::max(ordered, held));
     Prefs::Delete(kOrderedKey);
-    PiggyBankController::OnBought();
+    // With less than was ordered, the bank has expired since, and its coins are a new bank's.
+    if (held >= ordered) PiggyBankController::OnBought();
     if (IsInFront()) return CloseAfter(kCoinsFlySeconds);
     StateManager::I().UpdateCoinHolders();
     StateManager::I().UpdatePiggyBankButton();

@@ -18,6 +18,7 @@ private:
 
     void OnCloseClicked();
     void OnPurchaseClicked();
+    void OnPurchaseFail(PurchaseFailure failOrder) override;
     void OnBoughtPiggyBank();
 
     TimeSpan TimeLeft() const;

@@ -1,0 +1,168 @@
+#include "online/firebase_auth.h"
+
+#include "engine/core/dispatcher.h"
+#include "engine/core/log.h"
+#include "framework/action_extension.h"
+#include "framework/utility/utility.h"
+#include "game/data/cloud_save.h"
+#include "game/data/game_data.h"
+#include "online/firebase_instance.h"
+#include "services/backend/backend_link.h"
+#include "services/settings.h"
+
+using Kestrum::ActionExtension::Execute;
+
+namespace {
+
+void Note(std::string_view step) {
+    Log::Info("[FirebaseAuth]>>{}", step);
+}
+
+void Complain(std::string_view step) {
+    Log::Error("[FirebaseAuth]>>{}", step);
+}
+
+void Complain(std::string_view step, const BackendFailure& failure) {
+    Complain(step);
+    Log::Error("{}", failure.message);
+}
+
+}  // namespace
+
+void FirebaseAuth::OnStart() {
+    Kestrum::FirebaseService::FirebaseInstance::ChecAndTryInit(
+        [this, owner = Owner(this)] { Dispatcher::Post(owner, [this] { InitializeFirebase(); }); });
+    GetObject().Survive();
+}
+
+void FirebaseAuth::InitializeFirebase() {
+    Initialized = true;
+    BackendLink::RefreshUser();
+    BackendLink::UserChanged().Add(this, [this] { OnAuthStateChanged(); });
+    OnAuthStateChanged();
+}
+
+void FirebaseAuth::OnAuthStateChanged() {
+    AuthStateInitialized = true;
+    // A copy, because a callback may add another.
+    for (const auto& callback : std::vector(AuthStateChangedEvent)) Execute(callback);
+    for (const auto& callback : std::exchange(InitializeEvent, {})) Execute(callback);
+}
+
+void FirebaseAuth::RegisterInitialize(std::function<void()> callback) {
+    if (AuthStateInitialized) return Execute(callback);
+    InitializeEvent.push_back(std::move(callback));
+}
+
+bool FirebaseAuth::IsLoggedIn() const {
+    return AuthStateInitialized && BackendLink::CurrentUser();
+}
+
+bool FirebaseAuth::IsAnonymous() const {
+    return !IsLoggedIn() || BackendLink::CurrentUser()->isAnonymous;
+}
+
+bool FirebaseAuth::IsApple() const {
+    return HasProvider(Settings::Get().backend.appleProvider);
+}
+
+bool FirebaseAuth::IsGoogle() const {
+    return HasProvider(AccountProvider::kId);
+}
+
+// Every account of our backend comes from the one provider.
+bool FirebaseAuth::HasProvider(std::string_view id) const {
+    return !IsAnonymous() && id == AccountProvider::kId;
+}
+
+std::optional<std::string> FirebaseAuth::GetUserId() const {
+    if (IsLoggedIn() && IsAnonymous()) return Kestrum::Utility::GetUDID();
+    return GetUserIdReal();
+}
+
+std::optional<std::string> FirebaseAuth::GetUserIdReal() const {
+    if (!IsLoggedIn()) return std::nullopt;
+    return BackendLink::CurrentUser()->id;
+}
+
+bool FirebaseAuth::MayBegin(std::string_view operation, bool alreadyIn, const Callback& callback) const {
+    Note(operation);
+    if (AuthStateInitialized && !alreadyIn) return true;
+    Complain(fmt::format("{}>>{}", operation, AuthStateInitialized ? "Already Login" : "Firebase not initialize yet"));
+    Execute(callback, false);
+    return false;
+}
+
+RoutineId FirebaseAuth::SignInAnonymous(Callback callback) {
+    if (!MayBegin("SignInAnonymous", IsLoggedIn(), callback)) return {};
+    return Run(CRSignInAnonymous(std::move(callback)));
+}
+
+RoutineId FirebaseAuth::SignInGoogle(Callback callback) {
+    if (!MayBegin("SignInGoogle", !IsAnonymous(), callback)) return {};
+    return Run(CRSignInGoogle(std::move(callback)));
+}
+
+RoutineId FirebaseAuth::SignInApple(Callback callback) {
+    if (MayBegin("SignInApple", !IsAnonymous(), callback)) Execute(callback, false);
+    return {};
+}
+
+Routine FirebaseAuth::CRSignInAnonymous(Callback callback) {
+    Note("SignInAnonymous>>SignInAnonymouslyAsync");
+    const auto reply = BackendLink::Begin(this, &BackendClient::SignInAnonymously, Kestrum::Utility::GetUDID());
+    while (!*reply) co_await NextFrame();
+
+    const auto& user = **reply;
+    if (user) {
+        Note("SignInAnonymous>>SignInAnonymouslyAsync-Success");
+    } else if (user.Failure().IsCancelled()) {
+        Complain("SignInAnonymous>>SignInAnonymouslyAsync-Canceled");
+    } else {
+        Complain("SignInAnonymous>>SignInAnonymouslyAsync-Error", user.Failure());
+    }
+    GameData::DisplayNameSafe();
+    Execute(callback, static_cast<bool>(user));
+}
+
+Routine FirebaseAuth::CRSignInGoogle(Callback callback) {
+    Note("SignInGoogle>>GoogleSignIn");
+    const auto asked = std::make_shared<std::optional<BackendResult<AccountIdentity>>>();
+    GoogleAuth.SignIn([asked](const auto& answer) { asked->emplace(answer); });
+    while (!*asked) co_await NextFrame();
+
+    const auto& identity = **asked;
+    if (!identity) {
+        Complain("SignInGoogle>>GoogleSignIn Fail", identity.Failure());
+        Execute(callback, false);
+        co_return;
+    }
+    Note("SignInGoogle>>GoogleSignIn Success");
+    Note("SignInGoogle>>GetAccessToken Success");
+    Note("SignInGoogle>>SignInWithCredentialAsync");
+    // Before the request, which can take effect even if the app is closed before the answer.
+    GameData::SetAwaitsFirstSync(true);
+    const auto reply = BackendLink::Begin(this, &BackendClient::SignInWithIdentity, identity->token);
+    while (!*reply) co_await NextFrame();
+
+    const auto& user = **reply;
+    if (user) {
+        Note("SignInGoogle>>SignInWithCredentialAsync Success");
+        GameData::SetProviderNameGoogle(identity->fullName);
+        if (!identity->fullName.empty()) GameData::SetDisplayName(identity->fullName);
+    } else if (user.Failure().IsCancelled()) {
+        Complain("SignInGoogle>>SignInWithCredentialAsync Canceled");
+    } else {
+        Complain("SignInGoogle>>SignInWithCredentialAsync Fail", user.Failure());
+    }
+    Execute(callback, static_cast<bool>(user));
+}
+
+void FirebaseAuth::SignOut() {
+    Note("SignOut");
+    if (!IsLoggedIn()) return Complain("SignOut>>Not_Login");
+    // Ending the session is also all that there is to revoke at the provider.
+    Note("SignOut>>SignOutGoogle");
+    BackendLink::SignOut();
+    Note("SignOut>>SignOutGoogle Success");
+}

@@ -1,0 +1,99 @@
+#include "services/backend/backend_link.h"
+
+#include <atomic>
+
+#include "backend/server.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/host.h"
+#include "engine/core/log.h"
+#include "engine/core/per_run.h"
+#include "engine/core/scenes.h"
+#include "engine/core/workers.h"
+#include "services/service_line.h"
+#include "services/settings.h"
+
+namespace BackendLink {
+namespace {
+
+/// A component, so that the server stops after the workers that talk to it, and before the log closes.
+struct Link final : Component {
+    Setup setup;
+    std::optional<Backend::Server> server;
+    std::optional<BackendClient> client;
+    std::atomic<bool> isConnected = false;
+
+    std::optional<BackendUser> user;
+    bool isUserKnown = false;
+    Event<> userChanged;
+};
+
+PerRun<Link*> current;
+
+Link& Current() {
+    return **current;
+}
+
+}  // namespace
+
+void Prepare(Setup setup) {
+    *current = &Scenes::System().AddChild().Add<Link>();
+    Current().setup = std::move(setup);
+}
+
+void Connect() {
+    Link& link = Current();
+    const std::filesystem::path& folder = Host::Current().Options().dataDir;
+    if (link.setup.url.empty()) {
+        link.server.emplace(Backend::Options{
+            .dataDir = folder / "backend",
+            .passwordCost = link.setup.passwordCost,
+            .onError = [](std::string_view fault) { Log::Error("[Backend] {}", fault); }});
+    }
+    const auto& names = Settings::Get().backend;
+    link.client.emplace(BackendClientOptions{link.server ? link.server->Url() : link.setup.url, folder,
+                                             link.server.has_value(), names.postScoreFunction,
+                                             names.ownRankFunction, names.deleteAccountFunction,
+                                             names.serverInfoPath});
+    link.isConnected = true;
+}
+
+const std::optional<BackendUser>& CurrentUser() {
+    return Current().user;
+}
+
+Event<>& UserChanged() {
+    return Current().userChanged;
+}
+
+void RefreshUser() {
+    Link& link = Current();
+    if (!link.isConnected) return;
+    auto user = link.client->CurrentUser();
+    if (std::exchange(link.isUserKnown, true) && user == link.user) return;
+    link.user = std::move(user);
+    link.userChanged();
+}
+
+void SignOut() {
+    Link& link = Current();
+    if (!link.isConnected) return;
+    if (const auto session = link.client->SignOut()) Begin(link, &BackendClient::Revoke, *session);
+    RefreshUser();
+}
+
+void Exchange(Owner owner, Delivery delivery, std::function<void(BackendClient*, std::stop_token)> call,
+              std::function<void()> answer) {
+    Link& link = Current();
+    BackendClient* client = link.isConnected && ServiceLine::Backend().IsUp() ? &*link.client : nullptr;
+    const auto deliver = [self = Owner(link), owner, answer = std::move(answer)] {
+        Dispatcher::Post(self, RefreshUser);
+        Dispatcher::Post(owner, answer);
+    };
+    Workers::Run([=, call = std::move(call)](const std::stop_token& stop) {
+        call(client, stop);
+        if (delivery == Delivery::Direct) return deliver();
+        ServiceLine::Backend().Send(deliver);
+    });
+}
+
+}  // namespace BackendLink

@@ -9,3 +9,6 @@ endforeach()
 
 find_file(PLINTHAR_FONT Mplus2-ExtraBold.otf PATHS /usr/share/fonts/opentype/mplus REQUIRED)
 file(CREATE_LINK ${PLINTHAR_FONT} ${PLINTHAR_ASSETS}/font.otf SYMBOLIC)
+
+find_path(PLINTHAR_FLAGS de.png PATHS /usr/share/iso-flags-png-320x240 NO_DEFAULT_PATH REQUIRED)
+file(CREATE_LINK ${PLINTHAR_FLAGS} ${PLINTHAR_ASSETS}/flags SYMBOLIC)

@@ -5,10 +5,17 @@
 #include "framework/ui/scene_loader.h"
 #include "services/reports/reports.h"
 #include "services/settings.h"
+#include "online/firebase_instance.h"
 
-void StartApp() {
+void StartApp(const BackendLink::Setup& backend) {
+    using Kestrum::FirebaseService::FirebaseInstance;
     const Settings& settings = Settings::Get();
     AttributionService::Start(settings.attribution.key, settings.attribution.appId);
+    BackendLink::Prepare(backend);
+    FirebaseInstance::SetDependencyCheck([] {
+        BackendLink::Connect();
+        return FirebaseInstance::Status::Available;
+    });
     Scenes::Define({BuildSplashScene, BuildGameScene});
     Scenes::Load(kSplashScene);
 }

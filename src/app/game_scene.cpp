@@ -37,6 +37,12 @@
 #include "screens/start_from/state_start_from.h"
 #include "screens/trophy/state_trophy.h"
 #include "theme/kit.h"
+#include "online/firebase_server.h"
+#include "screens/leaderboard/state_leaderboard.h"
+#include "screens/profile/state_name_input.h"
+#include "screens/profile/state_user_detail.h"
+#include "screens/settings/account_popups.h"
+#include "screens/settings/state_setting.h"
 
 namespace {
 
@@ -97,6 +103,12 @@ std::vector<ScreenRow> Screens() {
         Screen<StateMergeActivate>("MergePassActivate", order::Detail),
 
         // Settings, profile and leaderboard
+        Screen<StateSetting>("StateSetting", order::Menu, &StateManager::StateSetting),
+        Screen<StateSuggestLogin>("SuggestLogin", order::Menu),
+        Screen<StateDeleteAccountConfirm>("DeleteAccountConfirm", order::Detail, &StateManager::DeleteAccountConfirm),
+        Screen<StateUserDetail>("UserDetail", order::Menu),
+        Screen<StateNameInput>("NameInput", order::NameInput),
+        Screen<StateLeaderboard>("Leaderboard", order::Front, &StateManager::StateLeaderboard),
     };
 }
 
@@ -130,6 +142,7 @@ Routine BuildGameScene() {
 
     Object::Create("SpecialOfferController").Add<SpecialOfferController>();
     Object::Create("SplashAdCallback").Add<SplashAdCallback>();
+    Object::Create("FirebaseServer").Add<FirebaseServer>();
     Object::Create("FirebaseMessaging").Add<Kestrum::FirebaseService::FirebaseMessaging>();
     // It outlives the scene, and so is made only once.
     if (Scenes::Survivors().FindAllBelow<TrackingManager>().empty())

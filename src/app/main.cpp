@@ -5,6 +5,7 @@
 
 int main(int argc, char** argv) {
     WindowHost::Setup setup{.iconAsset = "art/app_icon.svg"};
+    BackendLink::Setup backend;
 
     CLI::App options("Plinthar: drop the cubes, merge the numbers.", "plinthar");
     options.set_version_flag("--version", fmt::format("{} {}", AppInfo::kName, AppInfo::Version()));
@@ -13,12 +14,13 @@ int main(int argc, char** argv) {
                     "The folder of your progress and the log (default: ~/.local/share/plinthar)")
         ->type_name("DIR");
     AddSizeOption(options, setup.size, "The window's size, such as 540x960 (default: fits the screen)");
+    AddBackendOption(options, backend.url);
     options.add_flag("--debug", setup.options.debug, "Admit the debug keys and tools");
 
     return RunMain(options, argc, argv, [&] {
         if (setup.options.dataDir.empty()) setup.options.dataDir = WindowHost::StandardDataFolder();
         WindowHost host(setup);
-        StartApp();
+        StartApp(backend);
         host.Run();
     });
 }

@@ -7,6 +7,8 @@
 #include "framework/ui/scene_loader.h"
 #include "framework/ui/sorting_order.h"
 #include "theme/emblem.h"
+#include "online/firebase_auth.h"
+#include "online/firebase_remote_config_mgr.h"
 
 namespace {
 
@@ -45,6 +47,9 @@ private:
 
 Routine BuildSplashScene() {
     auto& loader = Object::Create("SceneLoader").Add<SceneLoader>();
+    Object::Create("FirebaseRemoteConfigMgr").Add<FirebaseRemoteConfigMgr>();
+    // It outlives the scene, and so is made only once.
+    if (Scenes::Survivors().FindAllBelow<FirebaseAuth>().empty()) Object::Create("FirebaseAuth").Add<FirebaseAuth>();
 
     Object& splash = Object::Create("Splash");
     splash.Add<ui::Canvas>(order::Game);

@@ -12,6 +12,8 @@
 #include "game/hud/state_game.h"
 #include "game/play_area/aim_guide.h"
 #include "online/firebase_remote_config_mgr.h"
+#include "online/firebase_server.h"
+#include "game/constant.h"
 
 namespace {
 
@@ -50,6 +52,7 @@ void GameManager::Play(std::unique_ptr<GameActiveData> activeData) {
     } else {
         StartNewGame();
     }
+    GetMyRankAndUpdateGameUI();
     IsStarted = true;
 }
 
@@ -131,4 +134,13 @@ void GameManager::ResetInterTimeCounter() {
 
 bool GameManager::CanShowIntersGame() const {
     return intersTimeCounter > *FirebaseRemoteConfigMgr::timeBetween2IntersGameplay;
+}
+
+void GameManager::CheckAndPostScore(std::optional<int> postScore) {
+    FirebaseServer::I().CheckAndPostScore(postScore);
+}
+
+void GameManager::GetMyRankAndUpdateGameUI() {
+    FirebaseServer::I().GetMyRank(Constant::LeaderboardTypeCountry);
+    FirebaseServer::I().GetMyRank(Constant::LeaderboardTypeGlobal);
 }

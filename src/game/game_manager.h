@@ -88,6 +88,10 @@ public:
     void ResetInterTimeCounter();
     /// Whether the cool-down of the interstitials in play is over.
     bool CanShowIntersGame() const;
+    /// Posts a highest index to the leaderboards; by default the saved game's.
+    static void CheckAndPostScore(std::optional<int> postScore = std::nullopt);
+    /// Asks for the player's ranks. The answer reaches the in-game screen.
+    static void GetMyRankAndUpdateGameUI();
 
     // game_manager_drop.cpp: dealing, aiming and dropping.
 

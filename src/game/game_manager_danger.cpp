@@ -69,6 +69,7 @@ void GameManager::EndGame() {
     screens.LoadPopup(ContinueCount != 0 ? ActiveData->GetUINameContinue() : ActiveData->GetUINameGameOver(),
                       true);
     IsFinish = true;
+    CheckAndPostScore();
     ActiveData->OnStartNewGame();
     ClearGameData();
 }

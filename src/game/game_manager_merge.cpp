@@ -110,6 +110,8 @@ bool GameManager::CountMerge(int index) {
     if (index <= highestIndex) return false;
     highestIndex = index;
     ActiveData->OnHighestIndexChange(index);
+    CheckAndPostScore(highestIndex);
+    GetMyRankAndUpdateGameUI();
     return true;
 }
 

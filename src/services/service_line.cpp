@@ -5,7 +5,6 @@
 #include "engine/core/failure.h"
 #include "engine/core/host.h"
 #include "engine/core/per_run.h"
-#include "engine/core/workers.h"
 
 namespace {
 
@@ -36,20 +35,24 @@ bool ServiceLine::IsUp() const {
 }
 
 void ServiceLine::Send(std::function<void()> answer) {
+    Send([answer = std::move(answer)](const std::stop_token&) { answer(); });
+}
+
+void ServiceLine::Send(Workers::Job job) {
     const std::scoped_lock lock(_mutex);
-    _answers.push_back(std::move(answer));
+    _answers.push_back(std::move(job));
     Wake();
 }
 
 // One job at a time empties the queue, which is what keeps the order.
 void ServiceLine::Wake() {
     if (_answers.empty() || _mode == Mode::Hold || std::exchange(_sending, true)) return;
-    Workers::Run([this](const std::stop_token&) {
-        while (const auto answer = TakeNext()) Guarded(answer);
+    Workers::Run([this](const std::stop_token& stop) {
+        while (const auto answer = TakeNext()) Guarded([&] { answer(stop); });
     });
 }
 
-std::function<void()> ServiceLine::TakeNext() {
+Workers::Job ServiceLine::TakeNext() {
     const std::scoped_lock lock(_mutex);
     _sending = !_answers.empty() && _mode != Mode::Hold;
     if (!_sending) return nullptr;

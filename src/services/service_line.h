@@ -5,6 +5,8 @@
 #include <functional>
 #include <mutex>
 
+#include "engine/core/workers.h"
+
 /// The line to one outside service. Its answers come down it in order, on a worker thread. The driver can
 /// cut a line or keep its answers back. Any thread may use one.
 class ServiceLine {
@@ -22,13 +24,15 @@ public:
 
     /// Runs `answer` on a worker after every earlier one, as soon as the line is not on hold.
     void Send(std::function<void()> answer);
+    /// The same for work that blocks, and so has to hear when the app quits.
+    void Send(Workers::Job job);
 
 private:
     void Wake();
-    std::function<void()> TakeNext();
+    Workers::Job TakeNext();
 
     std::atomic<Mode> _mode = Mode::Ok;
     std::mutex _mutex;
-    std::deque<std::function<void()>> _answers;
+    std::deque<Workers::Job> _answers;
     bool _sending = false;
 };

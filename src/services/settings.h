@@ -37,6 +37,15 @@ struct Settings {
         std::string appId;
     } attribution;
 
+    /// What the backend calls its functions, and the id of a sign-in provider that only phones have.
+    struct {
+        std::string postScoreFunction;
+        std::string ownRankFunction;
+        std::string deleteAccountFunction;
+        std::string serverInfoPath;
+        std::string appleProvider;
+    } backend;
+
     /// The public time services: each one's scheme and host, and what the last of them asks for.
     struct {
         std::string worldTime;

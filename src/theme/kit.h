@@ -101,6 +101,14 @@ ui::Button& CloseButton(Object& parent, Spot spot = {At::TopRight, {-22, -14}, {
 ui::Button& TextButton(Object& parent, Spot spot, std::string_view text, Color color = palette::SoftInk);
 /// A picture on a halo with a pill beneath it, as on the sides of the home screen. About 120 by 140.
 ui::Button& ArtButton(Object& parent, Spot spot, std::string_view art, std::string_view caption);
+/// A sand plate for four square buttons, each with a caption beneath it.
+struct CaptionedRow {
+    CaptionedRow(Object& parent, Spot spot);
+    /// Writes the caption of the `index`-th button, and gives that button's spot on the plate.
+    Spot Place(int index, std::string_view caption) const;
+
+    Object& plate;
+};
 /// The label of a button made here.
 render::Label& Caption(const ui::Button& button);
 

@@ -85,6 +85,14 @@ ui::Button& ArtButton(Object& parent, Spot spot, std::string_view art, std::stri
     return button;
 }
 
+CaptionedRow::CaptionedRow(Object& parent, Spot spot) : plate(Plate(parent, spot, palette::Sand, 32).GetObject()) {}
+
+Spot CaptionedRow::Place(int index, std::string_view caption) const {
+    const float x = (static_cast<float>(index) - 1.5f) * 126;
+    Text(plate, {At::Bottom, {x, 30}, {120, 30}}, caption, 22, palette::SoftInk);
+    return {At::Top, {x, -72}, {100, 104}};
+}
+
 render::Label& Caption(const ui::Button& button) {
     return *button.GetObject().FindAllBelow<render::Label>().at(0);
 }

@@ -32,6 +32,9 @@ constexpr Color Rose = Color::Hex(0xE8505B);
 /// Titles, and buttons that mean none of the above.
 constexpr Color Violet = Color::Hex(0x8657E8);
 constexpr Color Orange = Color::Hex(0xE2711D);
+/// Second and third place.
+constexpr Color Silver = Color::Hex(0xA9B4CC);
+constexpr Color Bronze = Color::Hex(0xD08445);
 
 /// By cube index. White reaches a contrast of 3:1 on each.
 inline constexpr std::array Cubes{

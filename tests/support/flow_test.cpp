@@ -20,7 +20,10 @@ template <class... Args>
 
 FlowTest::FlowTest() {
     setup.host.options.dataDir = folder.Path();
+    setup.backend.passwordCost = Backend::kCheapestPasswordCost;
     SetTimeZone("UTC");
+    // The built-in backend takes the country from the locale.
+    setenv("LC_ALL", "en_GB.UTF-8", true);
 }
 
 FlowTest::~FlowTest() {

@@ -46,7 +46,7 @@ Driver::Driver(const Setup& setup) {
         });
     _host.emplace(setup.host);
     Display::Resize(setup.size, setup.cutOut);
-    StartApp();
+    StartApp(setup.backend);
 }
 
 Json Driver::Run(std::string_view line) {

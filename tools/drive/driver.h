@@ -12,6 +12,7 @@
 #include "engine/core/math.h"
 #include "engine/host/headless_host.h"
 #include "services/reports/journal.h"
+#include "services/backend/backend_link.h"
 
 namespace drive {
 
@@ -26,6 +27,7 @@ public:
         glm::ivec2 size{720, 1280};
         int cutOut = 0;
         bool logToTerminal = false;
+        BackendLink::Setup backend;
     };
 
     /// Starts the app, but runs no frame. Throws FatalError when it cannot start.

@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     AddSizeOption(options, size, "The display in pixels (default: 720x1280)");
     options.add_option("--cut-out", setup.cutOut, "How many pixels of the display's top a cut-out takes")
         ->check(CLI::Range(0, 1000));
+    AddBackendOption(options, setup.backend.url);
     options.add_flag("--debug", setup.host.options.debug, "Admit the debug keys and tools");
 
     return RunMain(options, argc, argv, [&] {

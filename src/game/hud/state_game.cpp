@@ -16,6 +16,7 @@
 #include "game/data/game_data.h"
 #include "game/game_manager.h"
 #include "game/popups/score_count.h"
+#include "game/constant.h"
 
 namespace {
 
@@ -123,6 +124,11 @@ Routine StateGame::DebitCoins(int volume) {
     Run(CoinEffects::Count(Clock::Game, *_coins->CoinValue, volume));
 }
 
+void StateGame::UpdateRank(int type, int rank) {
+    if (type != Constant::LeaderboardTypeGlobal) return;
+    LeaderboardGlobalRankText->SetText(rank == kNoRank ? "..." : fmt::format("#{0}", rank));
+}
+
 void StateGame::OnPauseClicked() {
     AfterInterstitial(MayInterruptPlayer(), "Pause",
                       WhileInFront(*this, [] { StateManager::I().LoadPopup("Pause", true); }));
@@ -134,7 +140,10 @@ void StateGame::OnShopClicked() {
 
 void StateGame::OnLeaderboardClicked() {
     AfterInterstitial(MayInterruptPlayer(), "gameLeaderboard",
-                      WhileInFront(*this, [] { StateManager::I().LoadPopup("Leaderboard", true); }));
+                      WhileInFront(*this, [] {
+StateManager::I().LoadPopup("Leaderboard", true);
+GameManager::GetMyRankAndUpdateGameUI();
+}));
 }
 
 void StateGame::OnButtonHammerClicked() {

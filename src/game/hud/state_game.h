@@ -10,6 +10,7 @@ class StateGame final : public StoreScreen {
 public:
     static constexpr int kPreviewPrice = 100;
     static constexpr float PiggyBankDiamondDuration = 30;
+    static constexpr int kNoRank = -1;
 
     void OnEnter(bool) override { UpdateCounts(); }
     void OnExit(bool) override {}
@@ -28,6 +29,8 @@ public:
     void UpdateCounts();
     /// Shows the next cube, or the buttons that unlock it.
     void UpdatePreviewBlock(int index);
+    /// Shows the place on the global board, and ignores any other board's.
+    void UpdateRank(int type, int rank);
 
     /// Both store the new balance at once, then show the change on game time. A debit is negative.
     void IncreaseGem(int volume);
@@ -96,6 +99,7 @@ private:
     render::Label* PreviewNumber = nullptr;
     Object* ShowPreviewBlockButtonParent = nullptr;
     render::Label* NextObstacleText = nullptr;
+    render::Label* LeaderboardGlobalRankText = nullptr;
 
     Object* BoosterParent = nullptr;
     Object* BoosterHammerActive = nullptr;

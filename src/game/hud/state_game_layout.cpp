@@ -86,6 +86,7 @@ void StateGame::LayDailyGoal(Object& panel) {
 
 void StateGame::LayLeftSide(Object& side) {
     WIRE(kit::IconButton(side, {At::Top, {0, -50}, {84, 88}}, "ranks"), OnLeaderboardClicked);
+    REFER(LeaderboardGlobalRankText, kit::Pill(side, {At::Top, {0, -120}, {88, 36}}, "..."));
 
     REFER(RectPiggyBank, kit::Node(side, {At::Top, {0, -236}, {92, 120}}));
     REFER(PiggyBankCoinTarget, kit::Node(*RectPiggyBank));

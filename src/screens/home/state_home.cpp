@@ -20,15 +20,25 @@
 #include "screens/offers/state_special_offer.h"
 #include "screens/pause/state_pause.h"
 #include "screens/shop/state_shop.h"
+#include "online/firebase_auth.h"
+#include "online/firebase_server.h"
 
 namespace {
 
 constexpr std::string_view kFirstOpen = "firstOpen";
+constexpr std::string_view kSuggestLoginShowed = "SuggestLoginShowed";
 /// The best cube ever made that unlocks the daily challenge: 2048.
 constexpr int kDailyUnlockIndex = 10;
 
 void Open(std::string_view popup) {
     StateManager::I().LoadPopup(popup, true);
+}
+
+/// Once a day, and not on the first.
+bool ShouldSuggestLogin() {
+    using TimeFromEventHelper::MeetConditionToExecuteNextEvent;
+    const FirebaseAuth& auth = FirebaseAuth::I();
+    return MeetConditionToExecuteNextEvent(kFirstOpen) && auth.AuthStateInitialized && auth.IsAnonymous() && MeetConditionToExecuteNextEvent(kSuggestLoginShowed);
 }
 
 }  // namespace
@@ -37,6 +47,7 @@ void StateHome::OnEnter(bool isAnim) {
     RemoveAdButtonController::I().EnterHome();
     StateMergePass::RenewMergePassIfNeeded();
     UpdateSpecialOfferAvailability();
+    CheckServer();
     UpdateDailyChallenge();
     PiggyBankButton->UpdateProgress();
     GameState::OnEnter(isAnim);
@@ -58,6 +69,21 @@ void StateHome::OpenAutomaticPopup() {
         OnCheaperSpecialOfferClicked();
     } else if (!StateMergePass::IsAllRewardClaimed()) {
         OnBattlePassClicked();
+    }
+}
+
+void StateHome::CheckServer() {
+    CheckServerCt.Stop();
+    CheckServerCt = Run(CheckServerCoroutine());
+}
+
+Routine StateHome::CheckServerCoroutine() {
+    while (!FirebaseAuth::I().AuthStateInitialized) co_await NextFrame();
+    if (FirebaseAuth::I().IsLoggedIn()) {
+        FirebaseServer::I().LoadPlayer(true);
+        FirebaseServer::I().CheckAndPostScore();
+    } else {
+        FirebaseAuth::I().SignInAnonymous();
     }
 }
 
@@ -102,6 +128,10 @@ void StateHome::UpdateDailyChallenge() {
 }
 
 void StateHome::OnPlayClick() {
+    if (ShouldSuggestLogin()) {
+        TimeFromEventHelper::OnEventExecute(kSuggestLoginShowed);
+        return Open("SuggestLogin");
+    }
     StateManager::I().ExitPopUp();
     GameManager::I().Play(std::make_unique<GameActiveData_Normal>());
 }

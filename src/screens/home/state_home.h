@@ -16,6 +16,8 @@ public:
     void UpdateSpecialOfferAvailability();
     void UpdatePrizeBoxSprite();
     void UpdateDailyChallenge();
+    /// Once the sign-in state is known: syncs and posts the score, or signs a newcomer in as a guest.
+    void CheckServer();
 
     ::CoinHolder* CoinHolder = nullptr;
     ui::Button* ButtonSpecialOffer = nullptr;
@@ -34,6 +36,7 @@ private:
     void OnFrame() override;
 
     void OpenAutomaticPopup();
+    static Routine CheckServerCoroutine();
 
     void OnPlayClick();
     void OnFreeCoinClicked();
@@ -53,6 +56,7 @@ private:
 
     /// The number of entries since the scene was loaded.
     int count = 0;
+    RoutineId CheckServerCt;
     ::PiggyBankButton* PiggyBankButton = nullptr;
     render::Label* MergePassTimeLeft = nullptr;
     Object* MergePassBadge = nullptr;

@@ -5,17 +5,13 @@
 void StatePause::Layout() {
     Object& panel = LayDialog("Paused", 640);
 
-    Object& row = kit::Plate(panel, {At::Top, {0, -180}, {520, 180}}, palette::Sand, 32).GetObject();
-    const auto captioned = [&row](float place, std::string_view caption) {
-        kit::Text(row, {At::Bottom, {place * 126, 30}, {120, 30}}, caption, 22, palette::SoftInk);
-        return kit::Spot{At::Top, {place * 126, -72}, {100, 104}};
-    };
-    REFER(ButtonSound, AddToggle<::ButtonSound>(row, captioned(-1.5f, "Sound")));
+    const kit::CaptionedRow row(panel, {At::Top, {0, -180}, {520, 180}});
+    REFER(ButtonSound, AddToggle<::ButtonSound>(row.plate, row.Place(0, "Sound")));
     WIRE(ButtonSound->Button(), OnSoundClicked);
-    REFER(ButtonVibrate, AddToggle<::ButtonVibrate>(row, captioned(-0.5f, "Vibration")));
+    REFER(ButtonVibrate, AddToggle<::ButtonVibrate>(row.plate, row.Place(1, "Vibration")));
     WIRE(ButtonVibrate->Button(), OnVibrateClicked);
-    WIRE(kit::IconButton(row, captioned(0.5f, "Ranks"), "ranks"), LeaderBoardClicked);
-    WIRE(kit::IconButton(row, captioned(1.5f, "Mail us"), "icons/mail"), MailUsClicked);
+    WIRE(kit::IconButton(row.plate, row.Place(2, "Ranks"), "ranks"), LeaderBoardClicked);
+    WIRE(kit::IconButton(row.plate, row.Place(3, "Mail us"), "icons/mail"), MailUsClicked);
 
     WIRE(kit::Button(panel, {At::Bottom, {-135, 274}, {250, 108}}, palette::Violet, "Home", "icons/home"),
          OnHomeClicked);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "services/backend/backend_client.h"
 
@@ -8,6 +9,8 @@
 /// for it with an identity token. It keeps nothing between sign-ins, so there is nothing to sign out of.
 class AccountProvider {
 public:
+    static constexpr std::string_view kId = "plinthar";
+
     using Answer = std::function<void(const BackendResult<AccountIdentity>&)>;
 
     /// Answers on the main thread when the sheet has closed: with an identity, or as cancelled. A refused

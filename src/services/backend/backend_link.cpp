@@ -8,7 +8,6 @@
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/core/scenes.h"
-#include "engine/core/workers.h"
 #include "services/service_line.h"
 #include "services/settings.h"
 
@@ -21,6 +20,9 @@ struct Link final : Component {
     std::optional<Backend::Server> server;
     std::optional<BackendClient> client;
     std::atomic<bool> isConnected = false;
+    /// One request at a time: a board that is read after a post shows it, and a backend that hangs ties up
+    /// only one worker.
+    ServiceLine requests;
 
     std::optional<BackendUser> user;
     bool isUserKnown = false;
@@ -89,7 +91,7 @@ void Exchange(Owner owner, Delivery delivery, std::function<void(BackendClient*,
         Dispatcher::Post(self, RefreshUser);
         Dispatcher::Post(owner, answer);
     };
-    Workers::Run([=, call = std::move(call)](const std::stop_token& stop) {
+    link.requests.Send([=, call = std::move(call)](const std::stop_token& stop) {
         call(client, stop);
         if (delivery == Delivery::Direct) return deliver();
         ServiceLine::Backend().Send(deliver);

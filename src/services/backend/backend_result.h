@@ -17,6 +17,8 @@ struct BackendFailure {
     Kind kind;
     std::string message;  ///< Fit to log or to show as plain text; it holds no secret.
     int status = 0;       ///< A Backend::Status, when refused.
+
+    bool IsCancelled() const { return kind == Kind::Cancelled; }
 };
 
 /// A value, or the failure that stands in its place.

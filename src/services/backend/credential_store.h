@@ -9,6 +9,8 @@
 struct BackendUser {
     std::string id;
     bool isAnonymous = true;
+
+    bool operator==(const BackendUser&) const = default;
 };
 
 struct BackendSession {

@@ -13,7 +13,7 @@ install(CODE "
         file(REAL_PATH \"${PLINTHAR_ASSETS}/\${entry}\" source)
         if(EXISTS \"\${source}\")
             file(INSTALL \"\${source}\" DESTINATION \"\${prefix}/share/plinthar\" MESSAGE_NEVER
-                 PATTERN .stamp EXCLUDE)
+                 RENAME \"\${entry}\" PATTERN .stamp EXCLUDE)
         endif()
     endforeach()
 

@@ -3,9 +3,9 @@
 #include "app/scenes.h"
 #include "engine/core/scenes.h"
 #include "framework/ui/scene_loader.h"
+#include "online/firebase_instance.h"
 #include "services/reports/reports.h"
 #include "services/settings.h"
-#include "online/firebase_instance.h"
 
 void StartApp(const BackendLink::Setup& backend) {
     using Kestrum::FirebaseService::FirebaseInstance;

@@ -24,25 +24,25 @@
 #include "mergepass/state_merge_pass.h"
 #include "mergepass/state_merge_pass_info.h"
 #include "online/firebase_messaging.h"
+#include "online/firebase_server.h"
 #include "screens/daily/state_daily_challenge.h"
 #include "screens/daily/state_daily_challenge_info.h"
 #include "screens/daily/state_daily_confirm.h"
 #include "screens/game_over/state_game_over.h"
 #include "screens/home/state_home.h"
+#include "screens/leaderboard/state_leaderboard.h"
 #include "screens/offers/special_offer_controller.h"
 #include "screens/offers/state_special_offer.h"
 #include "screens/pause/state_pause.h"
+#include "screens/profile/state_name_input.h"
+#include "screens/profile/state_user_detail.h"
 #include "screens/rating/state_rating.h"
+#include "screens/settings/account_popups.h"
+#include "screens/settings/state_setting.h"
 #include "screens/shop/state_shop.h"
 #include "screens/start_from/state_start_from.h"
 #include "screens/trophy/state_trophy.h"
 #include "theme/kit.h"
-#include "online/firebase_server.h"
-#include "screens/leaderboard/state_leaderboard.h"
-#include "screens/profile/state_name_input.h"
-#include "screens/profile/state_user_detail.h"
-#include "screens/settings/account_popups.h"
-#include "screens/settings/state_setting.h"
 
 namespace {
 
@@ -66,7 +66,8 @@ std::vector<ScreenRow> Screens() {
         Screen<StateHome>("Home", order::Home, &StateManager::StateHome),
 
         // Pause, start-with and rating
-        Screen<StatePause>("Pause", order::Play), Screen<StateStartFrom>("StartFrom", order::Play),
+        Screen<StatePause>("Pause", order::Play),
+        Screen<StateStartFrom>("StartFrom", order::Play),
         Screen<StateRating>("Rating", order::Play),
 
         // Boosters
@@ -76,9 +77,11 @@ std::vector<ScreenRow> Screens() {
         Screen<ShopHammerColor>("ShopHammerColor", order::Play),
 
         // Rewards and the piggy bank
-        Screen<StateComplete>("Complete", order::Play), Screen<StateCompliment>("Compliment", order::Play),
+        Screen<StateComplete>("Complete", order::Play),
+        Screen<StateCompliment>("Compliment", order::Play),
         Screen<StateEndWithHighScore>("EndWithHighScore", order::Play),
-        Screen<StateTerminate>("Terminate", order::Play), Screen<StatePiggyBank>("PiggyBank", order::Front),
+        Screen<StateTerminate>("Terminate", order::Play),
+        Screen<StatePiggyBank>("PiggyBank", order::Front),
 
         // Continue and game over
         Screen<StateContinue>("Continue", order::Play),
@@ -89,7 +92,8 @@ std::vector<ScreenRow> Screens() {
         // The daily challenge
         Screen<StateDailyChallenge>("DailyChallenge", order::Detail),
         Screen<StateDailyChallengeInfo>("DailyChallengeInfo", order::Front),
-        Screen<StateDailyConfirm>("DailyConfirm", order::Front), Screen<StateTrophy>("Trophy", order::Menu),
+        Screen<StateDailyConfirm>("DailyConfirm", order::Front),
+        Screen<StateTrophy>("Trophy", order::Menu),
 
         // The shop and the offers
         Screen<StateShop>("Shop", order::Front, &StateManager::StateShop),
@@ -105,7 +109,8 @@ std::vector<ScreenRow> Screens() {
         // Settings, profile and leaderboard
         Screen<StateSetting>("StateSetting", order::Menu, &StateManager::StateSetting),
         Screen<StateSuggestLogin>("SuggestLogin", order::Menu),
-        Screen<StateDeleteAccountConfirm>("DeleteAccountConfirm", order::Detail, &StateManager::DeleteAccountConfirm),
+        Screen<StateDeleteAccountConfirm>("DeleteAccountConfirm", order::Detail,
+                                          &StateManager::DeleteAccountConfirm),
         Screen<StateUserDetail>("UserDetail", order::Menu),
         Screen<StateNameInput>("NameInput", order::NameInput),
         Screen<StateLeaderboard>("Leaderboard", order::Front, &StateManager::StateLeaderboard),

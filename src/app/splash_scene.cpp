@@ -6,9 +6,9 @@
 #include "framework/ui/light_effect.h"
 #include "framework/ui/scene_loader.h"
 #include "framework/ui/sorting_order.h"
-#include "theme/emblem.h"
 #include "online/firebase_auth.h"
 #include "online/firebase_remote_config_mgr.h"
+#include "theme/emblem.h"
 
 namespace {
 
@@ -49,7 +49,8 @@ Routine BuildSplashScene() {
     auto& loader = Object::Create("SceneLoader").Add<SceneLoader>();
     Object::Create("FirebaseRemoteConfigMgr").Add<FirebaseRemoteConfigMgr>();
     // It outlives the scene, and so is made only once.
-    if (Scenes::Survivors().FindAllBelow<FirebaseAuth>().empty()) Object::Create("FirebaseAuth").Add<FirebaseAuth>();
+    if (Scenes::Survivors().FindAllBelow<FirebaseAuth>().empty())
+        Object::Create("FirebaseAuth").Add<FirebaseAuth>();
 
     Object& splash = Object::Create("Splash");
     splash.Add<ui::Canvas>(order::Game);

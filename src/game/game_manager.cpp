@@ -9,11 +9,11 @@
 #include "framework/save/save_game_manager.h"
 #include "framework/ui/state_manager.h"
 #include "game/block_index_controller.h"
+#include "game/constant.h"
 #include "game/hud/state_game.h"
 #include "game/play_area/aim_guide.h"
 #include "online/firebase_remote_config_mgr.h"
 #include "online/firebase_server.h"
-#include "game/constant.h"
 
 namespace {
 

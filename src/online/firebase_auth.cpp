@@ -88,7 +88,8 @@ std::optional<std::string> FirebaseAuth::GetUserIdReal() const {
 bool FirebaseAuth::MayBegin(std::string_view operation, bool alreadyIn, const Callback& callback) const {
     Note(operation);
     if (AuthStateInitialized && !alreadyIn) return true;
-    Complain(fmt::format("{}>>{}", operation, AuthStateInitialized ? "Already Login" : "Firebase not initialize yet"));
+    Complain(fmt::format("{}>>{}", operation,
+                         AuthStateInitialized ? "Already Login" : "Firebase not initialize yet"));
     Execute(callback, false);
     return false;
 }
@@ -110,7 +111,8 @@ RoutineId FirebaseAuth::SignInApple(Callback callback) {
 
 Routine FirebaseAuth::CRSignInAnonymous(Callback callback) {
     Note("SignInAnonymous>>SignInAnonymouslyAsync");
-    const auto reply = BackendLink::Begin(this, &BackendClient::SignInAnonymously, Kestrum::Utility::GetUDID());
+    const auto reply =
+        BackendLink::Begin(this, &BackendClient::SignInAnonymously, Kestrum::Utility::GetUDID());
     while (!*reply) co_await NextFrame();
 
     const auto& user = **reply;

@@ -55,7 +55,9 @@ void FirebaseRemoteConfigMgr::ReadActiveValues() {
     const auto readSeconds = [&values](std::string_view key, float& seconds) {
         seconds = static_cast<float>(GetInt(values, key, static_cast<int>(seconds)));
     };
-    const auto isOn = [&values](std::string_view key) { return GetBool(values, key, GetInt(values, key, 0) == 1); };
+    const auto isOn = [&values](std::string_view key) {
+        return GetBool(values, key, GetInt(values, key, 0) == 1);
+    };
     readSeconds(TIME_BETWEEN_2_INTERS_GAMEPLAY, *timeBetween2IntersGameplay);
     readSeconds(TIME_BETWEEN_2_INTERS_GENERAL, *timeBetween2IntersGeneral);
     *adbreak = isOn(ADBREAK);

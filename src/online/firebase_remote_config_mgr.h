@@ -34,5 +34,6 @@ private:
 struct FRCKeys {
     static constexpr std::string_view FBASE_NEWGAME = "NewGame";
     static constexpr std::string_view FBASE_NEWGAME_GIF = "NewGameGif";
-    static inline const std::map<std::string_view, std::string> values{{FBASE_NEWGAME, ""}, {FBASE_NEWGAME_GIF, ""}};
+    static inline const std::map<std::string_view, std::string> values{{FBASE_NEWGAME, ""},
+                                                                       {FBASE_NEWGAME_GIF, ""}};
 };

@@ -52,7 +52,8 @@ public:
     void GetTopLeaderboard(int type, std::function<void(int, const Rows&)> success, OnFail fail);
     void GetMyRank(int type, std::function<void(const OwnRow&)> success = {}, OnFail fail = {});
     /// Both of them together.
-    void GetLeaderboardData(int type, std::function<void(int, const Rows&, const OwnRow&)> success, OnFail fail);
+    void GetLeaderboardData(int type, std::function<void(int, const Rows&, const OwnRow&)> success,
+                            OnFail fail);
     static std::string GetSession(int /*type*/) { return "1"; }
 
     // firebase_server_save.cpp
@@ -68,7 +69,8 @@ private:
     void OnStart() override { GetCountryCode(); }
     void TakeCountry(const std::string& answer);
 
-    Routine CRGetLeaderboardData(int type, std::function<void(int, const Rows&, const OwnRow&)> success, OnFail fail);
+    Routine CRGetLeaderboardData(int type, std::function<void(int, const Rows&, const OwnRow&)> success,
+                                 OnFail fail);
     /// Makes the own row agree with the top list.
     void Reconcile(int type, const Rows& top, OwnRow& own);
 

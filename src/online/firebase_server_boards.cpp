@@ -25,7 +25,9 @@ constexpr double kCacheSeconds = 600;
 constexpr int kFirstUnlistedRank = 11;
 
 PlayerMeta CurrentMeta() {
-    return {{"Name", GameData::DisplayNameSafe()}, {"CountryCode", GameData::CountryCode()}, {"Avatar", GameData::Avatar()}};
+    return {{"Name", GameData::DisplayNameSafe()},
+            {"CountryCode", GameData::CountryCode()},
+            {"Avatar", GameData::Avatar()}};
 }
 
 /// Nothing, with the refusal logged and `fail` run, for a type that is no board's.
@@ -41,7 +43,9 @@ std::optional<std::string> BoardName(int type, const FirebaseServer::OnFail& fai
 template <class Operation>
 bool KeepIfFresh(std::shared_ptr<Operation>& slot) {
     const PlayerMeta meta = CurrentMeta();
-    if (slot && slot->IsSuccess() && slot->Check(meta) && Time::RealTotal() - slot->LastResult <= kCacheSeconds) return true;
+    if (slot && slot->IsSuccess() && slot->Check(meta) &&
+        Time::RealTotal() - slot->LastResult <= kCacheSeconds)
+        return true;
     slot = std::make_shared<Operation>();
     slot->Meta = meta;
     return false;
@@ -58,13 +62,16 @@ std::runtime_error Report(std::string_view step, const BackendFailure& failure) 
 std::runtime_error ReportRead(std::string_view request, const BackendFailure& failure) {
     if (failure.kind == Kind::Declined) return std::runtime_error(failure.message);
     const bool isUnreadable = failure.kind == Kind::Unreadable || failure.IsCancelled();
-    return Report(fmt::format("[FirebaseDB] {} - {}", request, isUnreadable ? "Parse" : "task.IsFaulted"), failure);
+    return Report(fmt::format("[FirebaseDB] {} - {}", request, isUnreadable ? "Parse" : "task.IsFaulted"),
+                  failure);
 }
 
 FirebaseServer::OwnRow OwnRowAt(const BoardPlace& place, const std::string& userId) {
     if (place.rank < 0) return std::nullopt;
-    const auto rank = static_cast<int>(std::min<std::int64_t>(place.rank, std::numeric_limits<int>::max() - 1));
-    const BoardRow row{userId, GameData::DisplayNameSafe(), place.score, GameData::CountryCode(), GameData::Avatar()};
+    const auto rank =
+        static_cast<int>(std::min<std::int64_t>(place.rank, std::numeric_limits<int>::max() - 1));
+    const BoardRow row{userId, GameData::DisplayNameSafe(), place.score, GameData::CountryCode(),
+                       GameData::Avatar()};
     return FirebaseServer::LeaderboardElementClass(row, rank + 1);
 }
 
@@ -96,7 +103,8 @@ void FirebaseServer::CheckAndPostScore(std::optional<int> score) {
     PostScoreOperation->Meta = meta;
     const auto onAnswer = [operation = PostScoreOperation](const BackendResult<>& posted) {
         if (!posted) {
-            return operation->Fault(Report("[FirebaseServer] - CheckAndPostScore - CallAsync - task.IsFaulted", posted.Failure()));
+            return operation->Fault(Report(
+                "[FirebaseServer] - CheckAndPostScore - CallAsync - task.IsFaulted", posted.Failure()));
         }
         operation->Success(true);
         Log::Info("[FirebaseAuth]>>CheckAndPostScore-Success");
@@ -120,7 +128,8 @@ void FirebaseServer::GetTopLeaderboard(int type, std::function<void(int, const R
         }
         Rows rows;
         for (const BoardRow& document : *documents) {
-            if (rows.size() < Backend::kTopCount) rows.emplace_back(document, static_cast<int>(rows.size()) + 1);
+            if (rows.size() < Backend::kTopCount)
+                rows.emplace_back(document, static_cast<int>(rows.size()) + 1);
         }
         operation->Success(rows);
         Execute(success, type, rows);
@@ -149,11 +158,15 @@ void FirebaseServer::GetMyRank(int type, std::function<void(const OwnRow&)> succ
     BackendLink::Ask(this, onAnswer, &BackendClient::OwnRank, *board, *userId);
 }
 
-void FirebaseServer::GetLeaderboardData(int type, std::function<void(int, const Rows&, const OwnRow&)> success, OnFail fail) {
+void FirebaseServer::GetLeaderboardData(int type,
+                                        std::function<void(int, const Rows&, const OwnRow&)> success,
+                                        OnFail fail) {
     Run(CRGetLeaderboardData(type, std::move(success), std::move(fail)));
 }
 
-Routine FirebaseServer::CRGetLeaderboardData(int type, std::function<void(int, const Rows&, const OwnRow&)> success, OnFail fail) {
+Routine FirebaseServer::CRGetLeaderboardData(int type,
+                                             std::function<void(int, const Rows&, const OwnRow&)> success,
+                                             OnFail fail) {
     struct Join {
         std::optional<Rows> top;
         std::optional<OwnRow> own;
@@ -162,8 +175,10 @@ Routine FirebaseServer::CRGetLeaderboardData(int type, std::function<void(int, c
     // Shared, because one answer can still be out when the other's failure has ended this routine.
     const auto join = std::make_shared<Join>();
     const auto onFail = [join] { join->failed = true; };
-    GetTopLeaderboard(type, [join](int, const Rows& rows) { join->top = rows; }, onFail);
-    GetMyRank(type, [join](const OwnRow& row) { join->own.emplace(row); }, onFail);
+    GetTopLeaderboard(
+        type, [join](int, const Rows& rows) { join->top = rows; }, onFail);
+    GetMyRank(
+        type, [join](const OwnRow& row) { join->own.emplace(row); }, onFail);
     while (!(join->top && join->own) && !join->failed) co_await NextFrame();
 
     if (join->failed) {
@@ -176,7 +191,8 @@ Routine FirebaseServer::CRGetLeaderboardData(int type, std::function<void(int, c
 
 void FirebaseServer::Reconcile(int type, const Rows& top, OwnRow& own) {
     auto& slot = MyRankLeaderboardResultList[type];
-    const auto listed = std::ranges::find(top, FirebaseAuth::I().GetUserId().value_or(""), &LeaderboardElementClass::Id);
+    const auto listed =
+        std::ranges::find(top, FirebaseAuth::I().GetUserId().value_or(""), &LeaderboardElementClass::Id);
     if (listed != top.end()) {
         own = *listed;
         // Without meta, so that the next request for the own rank asks again.

@@ -87,7 +87,9 @@ Settings Settings::Parse(std::string_view json) {
                     static_cast<float>(ads["requestIntervalSeconds"].Number())};
     settings.attribution = {root["attribution"]["key"].Text(), root["attribution"]["appId"].Text()};
     const Entry backend = root["backend"];
-    settings.backend = {backend["postScoreFunction"].Text(), backend["ownRankFunction"].Text(), backend["deleteAccountFunction"].Text(), backend["serverInfoPath"].Text(), backend["appleProvider"].Text()};
+    settings.backend = {backend["postScoreFunction"].Text(), backend["ownRankFunction"].Text(),
+                        backend["deleteAccountFunction"].Text(), backend["serverInfoPath"].Text(),
+                        backend["appleProvider"].Text()};
     const Entry time = root["time"];
     settings.time = {time["worldTime"].Text(), time["worldClock"].Text(), time["timeZoneDatabase"].Text(),
                      time["key"].Text(), time["zone"].Text()};

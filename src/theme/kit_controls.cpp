@@ -85,7 +85,8 @@ ui::Button& ArtButton(Object& parent, Spot spot, std::string_view art, std::stri
     return button;
 }
 
-CaptionedRow::CaptionedRow(Object& parent, Spot spot) : plate(Plate(parent, spot, palette::Sand, 32).GetObject()) {}
+CaptionedRow::CaptionedRow(Object& parent, Spot spot)
+    : plate(Plate(parent, spot, palette::Sand, 32).GetObject()) {}
 
 Spot CaptionedRow::Place(int index, std::string_view caption) const {
     const float x = (static_cast<float>(index) - 1.5f) * 126;

@@ -11,8 +11,8 @@
 
 #include "engine/core/math.h"
 #include "engine/host/headless_host.h"
-#include "services/reports/journal.h"
 #include "services/backend/backend_link.h"
+#include "services/reports/journal.h"
 
 namespace drive {
 

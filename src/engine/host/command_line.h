@@ -33,9 +33,13 @@ inline void AddSizeOption(CLI::App& options, std::optional<glm::ivec2>& size, co
 /// Adds `--backend URL`.
 inline void AddBackendOption(CLI::App& options, std::string& url) {
     const auto check = [](const std::string& text) -> std::string {
-        return text.starts_with("http://") || text.starts_with("https://") ? "" : "give a URL such as http://127.0.0.1:8080";
+        return text.starts_with("http://") || text.starts_with("https://")
+                   ? ""
+                   : "give a URL such as http://127.0.0.1:8080";
     };
-    options.add_option("--backend", url, "A shared plinthar-backend (default: one inside the game)")->type_name("URL")->check(check);
+    options.add_option("--backend", url, "A shared plinthar-backend (default: one inside the game)")
+        ->type_name("URL")
+        ->check(check);
 }
 
 /// Reads the command line, then runs the program, and returns its exit status. Any failure is one line on

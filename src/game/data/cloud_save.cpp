@@ -109,7 +109,8 @@ Json GetCloudSave() {
     data["CurrentMergePassMonth"] = CurrentMergePass().Month();
     data["CurrentMergePassYear"] = CurrentMergePass().Year();
     for (const auto& [key, free] : kTracks) {
-        for (int level = 1; level <= kMergePassLevels; ++level) data[key].push_back(IsMergePassClaim(free, level));
+        for (int level = 1; level <= kMergePassLevels; ++level)
+            data[key].push_back(IsMergePassClaim(free, level));
     }
     data["DailyChallenge"] = DailyChallenge().ToCache();
     return data;

@@ -13,10 +13,10 @@
 #include "framework/ui/state_manager.h"
 #include "game/block_index_controller.h"
 #include "game/boosters/aiming_screens.h"
+#include "game/constant.h"
 #include "game/data/game_data.h"
 #include "game/game_manager.h"
 #include "game/popups/score_count.h"
-#include "game/constant.h"
 
 namespace {
 
@@ -139,11 +139,10 @@ void StateGame::OnShopClicked() {
 }
 
 void StateGame::OnLeaderboardClicked() {
-    AfterInterstitial(MayInterruptPlayer(), "gameLeaderboard",
-                      WhileInFront(*this, [] {
-StateManager::I().LoadPopup("Leaderboard", true);
-GameManager::GetMyRankAndUpdateGameUI();
-}));
+    AfterInterstitial(MayInterruptPlayer(), "gameLeaderboard", WhileInFront(*this, [] {
+                          StateManager::I().LoadPopup("Leaderboard", true);
+                          GameManager::GetMyRankAndUpdateGameUI();
+                      }));
 }
 
 void StateGame::OnButtonHammerClicked() {

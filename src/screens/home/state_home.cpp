@@ -16,12 +16,12 @@
 #include "game/game_manager.h"
 #include "game/piggy/piggy_bank_button.h"
 #include "mergepass/state_merge_pass.h"
+#include "online/firebase_auth.h"
+#include "online/firebase_server.h"
 #include "screens/offers/special_offer_controller.h"
 #include "screens/offers/state_special_offer.h"
 #include "screens/pause/state_pause.h"
 #include "screens/shop/state_shop.h"
-#include "online/firebase_auth.h"
-#include "online/firebase_server.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ void Open(std::string_view popup) {
 bool ShouldSuggestLogin() {
     using TimeFromEventHelper::MeetConditionToExecuteNextEvent;
     const FirebaseAuth& auth = FirebaseAuth::I();
-    return MeetConditionToExecuteNextEvent(kFirstOpen) && auth.AuthStateInitialized && auth.IsAnonymous() && MeetConditionToExecuteNextEvent(kSuggestLoginShowed);
+    return MeetConditionToExecuteNextEvent(kFirstOpen) && auth.AuthStateInitialized && auth.IsAnonymous() &&
+           MeetConditionToExecuteNextEvent(kSuggestLoginShowed);
 }
 
 }  // namespace

@@ -23,9 +23,11 @@ void StateLeaderboard::OnEnter(bool isAnim) {
     ResetMyElement();
     const FlagController& flags = FlagController::I();
     CountryFlagRawImage->sprite = flags.GetFlag(GameData::CountryCode());
-    CountryNameText->SetText(CountryFlagRawImage->sprite == flags.defaultFlag ? "NA" : GameData::CountryCode());
+    CountryNameText->SetText(CountryFlagRawImage->sprite == flags.defaultFlag ? "NA"
+                                                                              : GameData::CountryCode());
 
-    const bool offersName = !FirebaseAuth::I().IsAnonymous() && GameData::CanShowInputNamePanel() && Kestrum::Utility::HasInternet();
+    const bool offersName = !FirebaseAuth::I().IsAnonymous() && GameData::CanShowInputNamePanel() &&
+                            Kestrum::Utility::HasInternet();
     if (!offersName) return LoadDefaultLeaderboard();
     StateManager::I().EnableShield();
     tween::Delay(this, Clock::Real, kSecondsBeforeNameInput,
@@ -36,11 +38,13 @@ void StateLeaderboard::LoadLeaderboard(int leaderboardIndex) {
     UpdateButtonLeaderboardOnloadComplete(leaderboardIndex);
     RestorePanel::I().Show("LOADING...");
     const int load = ++_load;
-    if (!FirebaseAuth::I().IsLoggedIn() || !Kestrum::Utility::HasInternet()) return RestorePanel::I().Hide(kLoadFailed);
+    if (!FirebaseAuth::I().IsLoggedIn() || !Kestrum::Utility::HasInternet())
+        return RestorePanel::I().Hide(kLoadFailed);
 
     // After a time-out the player may have moved on, and the overlay may be waiting for something else.
     const auto isAwaited = [this, load] { return load == _load && Showed; };
-    const auto success = [this, isAwaited](int, const FirebaseServer::Rows& top, const FirebaseServer::OwnRow& own) {
+    const auto success = [this, isAwaited](int, const FirebaseServer::Rows& top,
+                                           const FirebaseServer::OwnRow& own) {
         if (!isAwaited()) return;
         UpdateElement(top);
         UpdateMyElement(own);

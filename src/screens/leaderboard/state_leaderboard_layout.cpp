@@ -16,11 +16,14 @@ void StateLeaderboard::Layout() {
     kit::PageTitle(page, "Leaderboard");
     LayTabs(page);
 
-    render::Shape& foot = kit::Plate(page, {At::Bottom, {0, kFootHeight / 2}, {720, kFootHeight}}, palette::Well.WithAlpha(0.6f));
+    render::Shape& foot = kit::Plate(page, {At::Bottom, {0, kFootHeight / 2}, {720, kFootHeight}},
+                                     palette::Well.WithAlpha(0.6f));
     foot.radii = {40, 40, 0, 0};
-    REFER(MyElement, LeaderboardElement::Add(foot.GetObject(), {At::Top, {0, -74}, kRowSize}, palette::Gold.Lighter(0.6f)));
+    REFER(MyElement, LeaderboardElement::Add(foot.GetObject(), {At::Top, {0, -74}, kRowSize},
+                                             palette::Gold.Lighter(0.6f)));
 
-    const kit::Spot between = kit::Fill({0, (kHeadHeight + kFootHeight) / 2}, {0, (kFootHeight - kHeadHeight) / 2});
+    const kit::Spot between =
+        kit::Fill({0, (kHeadHeight + kFootHeight) / 2}, {0, (kFootHeight - kHeadHeight) / 2});
     _list = &kit::List(page, between, 0);
     for (int i = 0; i < Backend::kTopCount; ++i) {
         const kit::Spot spot{At::Top, {0, -kRowPitch * (static_cast<float>(i) + 0.5f)}, kRowSize};
@@ -30,7 +33,8 @@ void StateLeaderboard::Layout() {
     _emptyNotice = &kit::Node(page, between);
     kit::Art(*_emptyNotice, {At::Centre, {0, 110}, {240, 240}}, "ranks");
     kit::Title(*_emptyNotice, {At::Centre, {0, -60}, {600, 56}}, "Nobody here yet", type::Heading);
-    kit::Text(*_emptyNotice, {At::Centre, {0, -116}, {600, 40}}, "Play a game and take the first place!", 28, palette::Lilac);
+    kit::Text(*_emptyNotice, {At::Centre, {0, -116}, {600, 40}}, "Play a game and take the first place!", 28,
+              palette::Lilac);
 
     WIRE(kit::CloseButton(page, kit::kPageRightButton), OnCloseClicked);
 }

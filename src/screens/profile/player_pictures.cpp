@@ -9,8 +9,9 @@
 namespace {
 
 constexpr std::string_view kAvatarFolder = "avatars/";
-constexpr std::string_view kAvatars[] = {"cat",   "fox",   "panda", "frog",    "bear",  "bunny", "owl",   "penguin",
-                                         "koala", "chick", "lion",  "octopus", "ghost", "robot", "alien", "dragon"};
+constexpr std::string_view kAvatars[] = {"cat",   "fox",     "panda", "frog",  "bear", "bunny",
+                                         "owl",   "penguin", "koala", "chick", "lion", "octopus",
+                                         "ghost", "robot",   "alien", "dragon"};
 
 }  // namespace
 

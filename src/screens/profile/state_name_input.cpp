@@ -39,7 +39,8 @@ void StateNameInput::OnExit(bool isAnim) {
     GameState::OnExit(isAnim);
     MySequence.Kill();
     InstructionText->GetObject().SetActive(false);
-    if (GameData::Avatar() != LastAvatar || GameData::DisplayName() != LastName) FirebaseServer::I().CheckAndPostScore();
+    if (GameData::Avatar() != LastAvatar || GameData::DisplayName() != LastName)
+        FirebaseServer::I().CheckAndPostScore();
     Kestrum::ActionExtension::Execute(std::exchange(*Callback, nullptr));
 }
 

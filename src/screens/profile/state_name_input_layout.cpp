@@ -31,8 +31,9 @@ void StateNameInput::Layout() {
 
     REFER(NameInput, kit::Field(panel, {At::Top, {0, -596}, {520, 96}}, "Your name"));
     NameInput->maxLength = kLongestName;
-    REFER(InstructionText, kit::Text(panel, {At::Top, {0, -744}, {520, 40}},
-                                     fmt::format("A name needs at least {} characters", kShortestName), 28, palette::Rose));
+    REFER(InstructionText,
+          kit::Text(panel, {At::Top, {0, -744}, {520, 40}},
+                    fmt::format("A name needs at least {} characters", kShortestName), 28, palette::Rose));
     WIRE(kit::Button(panel, {At::Bottom, {0, 96}, {340, 112}}, palette::Green, "OK"), OnOkClicked);
     WIRE(kit::CloseButton(panel), OnCloseClicked);
 }

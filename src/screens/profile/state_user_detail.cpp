@@ -35,10 +35,13 @@ void StateUserDetail::ReloadUI() {
     AvatarImage->sprite = AvatarController::I().Get(GameData::Avatar());
     FlagRawImage->sprite = CountryFlagRawImage->sprite = FlagController::I().GetFlag(GameData::CountryCode());
     NameText->SetText(GameData::DisplayNameSafe());
-    BestScoreText->SetText(ExtensionMethods::ConvertToSmallText(GameData::GetHighestScore(), kWholeScoreDigits));
+    BestScoreText->SetText(
+        ExtensionMethods::ConvertToSmallText(GameData::GetHighestScore(), kWholeScoreDigits));
     UserIdText->SetText(UserId());
-    FirebaseServer::I().GetMyRank(Constant::LeaderboardTypeCountry, std::bind_front(&StateUserDetail::UpdateCountryRank, this));
-    FirebaseServer::I().GetMyRank(Constant::LeaderboardTypeGlobal, std::bind_front(&StateUserDetail::UpdateGlobalRank, this));
+    FirebaseServer::I().GetMyRank(Constant::LeaderboardTypeCountry,
+                                  std::bind_front(&StateUserDetail::UpdateCountryRank, this));
+    FirebaseServer::I().GetMyRank(Constant::LeaderboardTypeGlobal,
+                                  std::bind_front(&StateUserDetail::UpdateGlobalRank, this));
 }
 
 void StateUserDetail::ResetRank() {

@@ -13,12 +13,13 @@ Object& AddFigure(Object& panel, Vec2 position, float width, std::string_view ca
 }  // namespace
 
 void StateUserDetail::Layout() {
-    Object& panel = LayDialog("Profile", 840);
+    Object& panel = LayDialog("Profile", 870);
 
     Object& frame = kit::Plate(panel, {At::Top, {0, -186}, {196, 196}}, palette::Violet, 44).GetObject();
     REFER(AvatarImage, kit::Art(frame, kit::Fill({8, 8}), {}));
     REFER(FlagRawImage, kit::Art(frame, {At::BottomLeft, {0, 22}, {80, 60}}, {}));
-    WIRE(kit::IconButton(frame, {At::BottomRight, {0, 24}, {76, 78}}, "icons/edit", palette::Green), OnButtonEditClicked);
+    WIRE(kit::IconButton(frame, {At::BottomRight, {0, 24}, {76, 78}}, "icons/edit", palette::Green),
+         OnButtonEditClicked);
     REFER(NameText, kit::PlainText(panel, {At::Top, {0, -338}, {520, 60}}, 46));
 
     Object& best = AddFigure(panel, {0, -454}, 520, "BEST SCORE");
@@ -33,8 +34,9 @@ void StateUserDetail::Layout() {
     kit::Art(world, kRankPicture, "icons/globe", palette::Blue);
     REFER(GlobalRankText, kit::Text(world, kRank, {}, 44));
 
-    kit::Text(panel, {At::Bottom, {-44, 110}, {432, 30}}, "PLAYER ID", 22, palette::SoftInk, At::Left);
-    REFER(UserIdText, kit::PlainText(panel, {At::Bottom, {-44, 76}, {432, 32}}, 22, palette::Ink, At::Left));
-    WIRE(kit::IconButton(panel, {At::Bottom, {222, 92}, {76, 78}}, "icons/copy"), OnButtonCopyClicked);
+    kit::Text(panel, {At::Bottom, {-44, 112}, {432, 30}}, "PLAYER ID", type::Caption, palette::SoftInk,
+              At::Left);
+    REFER(UserIdText, kit::PlainText(panel, {At::Bottom, {0, 62}, {520, 32}}, 22, palette::Ink, At::Left));
+    WIRE(kit::IconButton(panel, {At::Bottom, {226, 128}, {68, 70}}, "icons/copy"), OnButtonCopyClicked);
     WIRE(kit::CloseButton(panel), OnButtonCloseClicked);
 }

@@ -135,5 +135,6 @@ void StateSetting::DeleteAccount() {
         Log::Error("{}", deleted.Failure().message);
         RestorePanel::I().Hide("DELETE FAILED");
     };
-    BackendLink::Ask(this, onAnswer, &BackendClient::DeleteAccount, FirebaseAuth::I().GetUserIdReal().value_or(""));
+    BackendLink::Ask(this, onAnswer, &BackendClient::DeleteAccount,
+                     FirebaseAuth::I().GetUserIdReal().value_or(""));
 }

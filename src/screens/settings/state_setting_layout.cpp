@@ -20,7 +20,8 @@ void StateSetting::Layout() {
     Object& panel = LayDialog("Settings", 880);
     LaySwitches(panel);
 
-    Object& name = WIRE(kit::Tappable(panel, {At::Top, {0, -346}, {520, 112}}), OnDisplayNameClicked).GetObject();
+    Object& name =
+        WIRE(kit::Tappable(panel, {At::Top, {0, -346}, {520, 112}}), OnDisplayNameClicked).GetObject();
     kit::Plate(name, kit::Fill(), palette::Sand, 32);
     kit::Text(name, {At::Left, {218, 26}, {380, 30}}, "Your name", 22, palette::SoftInk, At::Left);
     REFER(DisplayName, kit::PlainText(name, {At::Left, {218, -14}, {380, 48}}, 36, palette::Ink, At::Left));
@@ -28,8 +29,10 @@ void StateSetting::Layout() {
     kit::Art(edit, {At::Centre, {0, 3}, {42, 42}}, "icons/edit");
 
     LayAccount(panel);
-    WIRE(kit::TextButton(panel, {At::Bottom, {0, 108}, {320, 60}}, "Privacy policy", palette::Violet), OnPolicyLinkClicked);
-    kit::Text(panel, {At::Bottom, {0, 52}, {400, 30}}, fmt::format("{} {}", AppInfo::kName, AppInfo::Version()), 22, palette::SoftInk);
+    WIRE(kit::TextButton(panel, {At::Bottom, {0, 108}, {320, 60}}, "Privacy policy", palette::Violet),
+         OnPolicyLinkClicked);
+    kit::Text(panel, {At::Bottom, {0, 52}, {400, 30}},
+              fmt::format("{} {}", AppInfo::kName, AppInfo::Version()), 22, palette::SoftInk);
     WIRE(kit::CloseButton(panel), OnCloseClicked);
 }
 
@@ -49,14 +52,25 @@ void StateSetting::LayAccount(Object& panel) {
 
     REFER(PanelNotSignIn, kit::Node(plate));
     AddNotice(*PanelNotSignIn, "Playing as a guest", "Sign in to keep your progress\nsafe, on any device.");
-    REFER(ButtonSignInGoogle, WIRE(kit::Button(*PanelNotSignIn, kWide, palette::Green, "Sign in", "icons/sign_in"), OnGoogleClicked));
-    REFER(ButtonSignInApple, WIRE(kit::Button(*PanelNotSignIn, kWide, palette::Slate, "Sign in", "icons/sign_in"), OnAppleClicked));
+    REFER(ButtonSignInGoogle,
+          WIRE(kit::Button(*PanelNotSignIn, kWide, palette::Green, "Sign in", "icons/sign_in"),
+               OnGoogleClicked));
+    REFER(ButtonSignInApple,
+          WIRE(kit::Button(*PanelNotSignIn, kWide, palette::Slate, "Sign in", "icons/sign_in"),
+               OnAppleClicked));
 
     REFER(PanelSignIn, kit::Node(plate));
     AddNotice(*PanelSignIn, "Signed in", "Your progress is saved\nto your account.");
-    REFER(ButtonSignOut, WIRE(kit::Button(*PanelSignIn, {At::Bottom, {-110, 74}, {252, 96}}, palette::Violet, "Sign out", "icons/sign_out"), OnSignOutClicked));
-    REFER(ButtonDeleteAccount, WIRE(kit::Button(*PanelSignIn, {At::Bottom, {134, 74}, {204, 96}}, palette::Rose, "Delete", "icons/trash"), OnDeleteAccountClicked));
+    REFER(ButtonSignOut, WIRE(kit::Button(*PanelSignIn, {At::Bottom, {-110, 74}, {252, 96}}, palette::Violet,
+                                          "Sign out", "icons/sign_out"),
+                              OnSignOutClicked));
+    REFER(ButtonDeleteAccount, WIRE(kit::Button(*PanelSignIn, {At::Bottom, {134, 74}, {204, 96}},
+                                                palette::Rose, "Delete", "icons/trash"),
+                                    OnDeleteAccountClicked));
 
     _panelOffline = &kit::Node(plate, kit::Fill({0, 0}, {0, -68}));
-    AddNotice(*_panelOffline, "Not connected", "Accounts need the server.\nYou can play without it.").GetObject().Add<ui::Group>().grey = 1;
+    AddNotice(*_panelOffline, "Not connected", "Accounts need the server.\nYou can play without it.")
+        .GetObject()
+        .Add<ui::Group>()
+        .grey = 1;
 }

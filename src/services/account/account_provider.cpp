@@ -24,17 +24,19 @@ private:
         _name = &AddField(panel, -224, "Account", "Account name");
         _name->maxLength = Backend::kMaxAccountNameCharacters;
         _name->Submitted.Add(this, [this] { _password->Focus(); });
-        _password = &AddField(panel, -336, "Password",
-                              "Password, " + std::to_string(Backend::kMinPasswordCharacters) + " characters or more");
+        _password =
+            &AddField(panel, -336, "Password",
+                      "Password, " + std::to_string(Backend::kMinPasswordCharacters) + " characters or more");
         _password->secret = true;
         _password->Submitted.Add(this, [this] { Submit(); });
         _status = &kit::PlainText(panel, {At::Top, {0, -446}, {660, 40}}, 26);
         _status->GetObject().SetName("Status");
 
-        _sheet.Wire(kit::Button(panel, {At::Bottom, {-166, 120}, {308, 108}}, palette::Slate, "Cancel"), "Cancel",
-                    [this] { Finish(Cancelled("The sign-in was cancelled.")); });
-        _signIn = &_sheet.Wire(kit::Button(panel, {At::Bottom, {166, 120}, {308, 108}}, palette::Green, "Sign in"),
-                               "SignIn", [this] { Submit(); });
+        _sheet.Wire(kit::Button(panel, {At::Bottom, {-166, 120}, {308, 108}}, palette::Slate, "Cancel"),
+                    "Cancel", [this] { Finish(Cancelled("The sign-in was cancelled.")); });
+        _signIn =
+            &_sheet.Wire(kit::Button(panel, {At::Bottom, {166, 120}, {308, 108}}, palette::Green, "Sign in"),
+                         "SignIn", [this] { Submit(); });
         _name->Focus();
     }
 
@@ -48,8 +50,9 @@ private:
         if (!_signIn->IsInteractable()) return;
         _signIn->SetInteractable(false);
         Say("Signing in...", palette::SoftInk);
-        BackendLink::Ask<BackendLink::Delivery::Direct>(this, std::bind_front(&AccountForm::OnIdentified, this),
-                                                        &BackendClient::Identify, _name->Text(), _password->Text());
+        BackendLink::Ask<BackendLink::Delivery::Direct>(
+            this, std::bind_front(&AccountForm::OnIdentified, this), &BackendClient::Identify, _name->Text(),
+            _password->Text());
     }
 
     void OnIdentified(const Identified& identity) {

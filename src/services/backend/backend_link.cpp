@@ -46,16 +46,15 @@ void Connect() {
     Link& link = Current();
     const std::filesystem::path& folder = Host::Current().Options().dataDir;
     if (link.setup.url.empty()) {
-        link.server.emplace(Backend::Options{
-            .dataDir = folder / "backend",
-            .passwordCost = link.setup.passwordCost,
-            .onError = [](std::string_view fault) { Log::Error("[Backend] {}", fault); }});
+        link.server.emplace(
+            Backend::Options{.dataDir = folder / "backend",
+                             .passwordCost = link.setup.passwordCost,
+                             .onError = [](std::string_view fault) { Log::Error("[Backend] {}", fault); }});
     }
     const auto& names = Settings::Get().backend;
-    link.client.emplace(BackendClientOptions{link.server ? link.server->Url() : link.setup.url, folder,
-                                             link.server.has_value(), names.postScoreFunction,
-                                             names.ownRankFunction, names.deleteAccountFunction,
-                                             names.serverInfoPath});
+    link.client.emplace(BackendClientOptions{
+        link.server ? link.server->Url() : link.setup.url, folder, link.server.has_value(),
+        names.postScoreFunction, names.ownRankFunction, names.deleteAccountFunction, names.serverInfoPath});
     link.isConnected = true;
 }
 

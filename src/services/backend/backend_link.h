@@ -55,10 +55,12 @@ void Ask(Owner owner, Then then, Result (BackendClient::*method)(Parameters...),
 
 /// The same for a routine, which polls: `while (!*reply) co_await NextFrame();`.
 template <class Result, class... Parameters, class... Args>
-std::shared_ptr<const std::optional<Result>> Begin(Owner owner, Result (BackendClient::*method)(Parameters...),
+std::shared_ptr<const std::optional<Result>> Begin(Owner owner,
+                                                   Result (BackendClient::*method)(Parameters...),
                                                    Args... arguments) {
     const auto reply = std::make_shared<std::optional<Result>>();
-    Ask(owner, [reply](const Result& result) { reply->emplace(result); }, method, arguments...);
+    Ask(
+        owner, [reply](const Result& result) { reply->emplace(result); }, method, arguments...);
     return reply;
 }
 

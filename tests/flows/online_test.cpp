@@ -1,0 +1,384 @@
+#include <fstream>
+
+#include "game/data/cloud_save.h"
+#include "online/firebase_auth.h"
+#include "online/firebase_remote_config_mgr.h"
+#include "online/firebase_server.h"
+#include "services/backend/backend_link.h"
+#include "support/child_process.h"
+#include "support/screen_test.h"
+#include "theme/kit.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class Online : public ScreenTest {
+protected:
+    /// Starts a plinthar-backend process, which the next start joins.
+    void Serve(const std::string& config = "{}") {
+        const std::string file = serverFolder.Path() / "config.json";
+        std::ofstream(file) << config;
+        server.emplace("plinthar-backend", Names{"--port", "0", "--data-dir", serverFolder.Path(),
+                                                 "--country", "DE", "--config", file});
+        const std::string line = server->ReadLine();
+        setup.backend.url = line.substr(line.find("http"));
+    }
+
+    void Fill(std::string_view field, const std::string& text) {
+        Tap(field);
+        for (std::size_t left = ObjectAt(field).Get<ui::TextField>()->Length(); left > 0; --left)
+            Do("key Backspace");
+        Do("type " + text);
+    }
+
+    void SubmitAccount(const std::string& password) {
+        Fill("Sheet/Account", "Ada");
+        Fill("Sheet/Password", password);
+        Tap("Sheet/SignIn");
+    }
+
+    void ThroughSplash() {
+        WaitUntil([this] { return State()["scene"] == 0; }, 1);
+        Settle();
+        BackToHome();
+    }
+
+    void SignIn() {
+        Go("Home/OnSettingClicked");
+        Tap("StateSetting/OnGoogleClicked");
+        SubmitAccount("correct horse");
+        ThroughSplash();
+    }
+
+    void SignOut() {
+        Go("Home/OnSettingClicked");
+        Tap("StateSetting/OnSignOutClicked");
+        ThroughSplash();
+    }
+
+    /// Sets up the profile through the name input, which posts the score.
+    void Introduce(const std::string& name, int avatar) {
+        Go("Home/OnUserDetailClicked");
+        Go("UserDetail/OnButtonEditClicked");
+        Tap("NameInput/OnClicked[" + std::to_string(avatar) + "]");
+        Fill("NameInput/NameInput", name);
+        Go("NameInput/OnOkClicked");
+        Go("UserDetail/OnButtonCloseClicked");
+    }
+
+    std::string PictureOf(const std::string& path) {
+        return ObjectAt(path).Get<render::Picture>()->sprite.File().stem();
+    }
+
+    /// The player's own row, then the list.
+    Names Board() {
+        Names rows;
+        for (int k = 0; Shows("Leaderboard/Name[" + std::to_string(k) + "]"); ++k) {
+            const auto at = [k](const std::string& name) {
+                return "Leaderboard/" + name + "[" + std::to_string(k) + "]";
+            };
+            rows.push_back(TextOf(at("Name")) + " " + PictureOf(at("Avatar")) + " " + PictureOf(at("Flag")) +
+                           " " + TextOf(at("Value")));
+        }
+        return rows;
+    }
+
+    void PutInCloud(const std::string& node, const Json& value) {
+        BackendLink::Begin(nullptr, &BackendClient::WriteTree,
+                           "UserData/" + *FirebaseAuth::I().GetUserId() + "/" + node, value.dump());
+        Wait(0.1);
+    }
+
+    bool Sync() {
+        bool succeeded = false;
+        const RoutineId sync =
+            FirebaseServer::I().LoadPlayer(false, [&](bool success) { succeeded = success; });
+        WaitUntil([&] { return !sync.IsRunning(); });
+        return succeeded;
+    }
+
+    void ExpectOutage() { ExpectError("The server cannot be reached"); }
+
+    TempFolder serverFolder;
+    std::optional<ChildProcess> server;
+};
+
+TEST_F(Online, TwoGamesMeetOnTheBoardAndHandOverAnAccount) {
+    Serve();
+    const TempFolder second;
+    const auto switchTo = [this](const TempFolder& player, const Presets& presets = {}) {
+        setup.host.options.dataDir = player.Path();
+        StartAtHome(presets);
+        BackToHome();
+    };
+
+    switchTo(folder, {{"gameData", SavedGame({{9, -1.5f}, {9, -0.54f}}, 700, 9)}});
+    Introduce("Ada", 1);
+    switchTo(second);
+    Introduce("<size=90>Bo", 2);
+    Go("Home/OnLeaderboardClicked");
+    EXPECT_EQ(TextOf("Leaderboard/CountryNameText"), "DE");
+    EXPECT_THAT(Board(), ElementsAre("<size=90>Bo panda de 2", "Ada fox de 1024", "<size=90>Bo panda de 2"));
+    EXPECT_TRUE(ObjectAt("Leaderboard/Name").Get<render::Label>()->style.plain);
+
+    switchTo(folder);
+    Go("Home/OnLeaderboardClicked");
+    Go("Leaderboard/OnGlobalClicked");
+    EXPECT_FALSE(IsInteractable("Leaderboard/OnGlobalClicked"));
+    EXPECT_THAT(Board(), ElementsAre("Ada fox de 1024", "Ada fox de 1024", "<size=90>Bo panda de 2"));
+    Go("Leaderboard/OnCloseClicked");
+
+    SignIn();
+    Go("Home/OnPlayClick");
+    WaitFor("Rating");
+    Go("Rating/OnLaterClicked");
+    Do("background");
+    switchTo(folder);
+    // Bought after the last upload, with the summaries level.
+    Do("pref diamond 1234");
+    Do("pref battlePassBought 1");
+    SignOut();
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_TRUE(Pref("gameData").is_null());
+
+    switchTo(second);
+    SignIn();
+    EXPECT_EQ(Coins(), 1234);
+    EXPECT_EQ(Pref("battlePassBought"), 1);
+    Go("Home/OnPlayClick");
+    EXPECT_EQ(State()["score"], 700 + 2048);
+    EXPECT_EQ(State()["cubes"][0]["index"], 10);
+    EXPECT_EQ(TextOf("Game/LeaderboardGlobalRankText"), "#1");
+    Quit();
+}
+
+TEST_F(Online, CoinsAloneSurviveASignOutAndAWrongPasswordIsExplained) {
+    StartAtHome();
+    SignIn();
+    Do("pref diamond 600");
+    SignOut();
+    ASSERT_EQ(Coins(), 0);
+
+    Go("Home/OnSettingClicked");
+    Tap("StateSetting/OnGoogleClicked");
+    SubmitAccount("wrong horse");
+    Wait(0.1);
+    EXPECT_THAT(TextOf("Sheet/Status"), HasSubstr("Wrong password"));
+    ExpectError("GoogleSignIn Fail");
+    ExpectError("cancelled");
+    Go("Sheet/Cancel");
+    Go("StateSetting/OnCloseClicked");
+
+    SignIn();
+    EXPECT_EQ(Coins(), 600);
+    // Later syncs with level summaries transfer nothing.
+    StartAtHome({{"diamond", 50}});
+    EXPECT_FALSE(FirebaseAuth::I().IsAnonymous());
+    EXPECT_EQ(Coins(), 50);
+
+    std::ifstream log(folder.Path() / "log.txt");
+    for (std::string line; std::getline(log, line);) EXPECT_THAT(line, testing::Not(HasSubstr("horse")));
+}
+
+TEST_F(Online, ASignOutThatFailsOrTimesOutKeepsEverything) {
+    StartAtHome({{"diamond", 600}});
+    SignIn();
+    Go("Home/OnSettingClicked");
+    Do("network off");
+    ExpectError("LoadPlayer-NoInternet");
+    Tap("StateSetting/OnSignOutClicked");
+    EXPECT_EQ(State()["overlay"], "SAVE FAILED");
+    Wait(2.1);
+
+    Do("network on");
+    Do("service backend hold");
+    Tap("StateSetting/OnSignOutClicked");
+    WaitUntil([this] { return State()["overlay"] == "TIME OUT"; });
+    Wait(2.1);
+    // The late answer finds the overlay waiting again, but for something else.
+    Go("StateSetting/OnCloseClicked");
+    Do("pref ShowedInputNamePanel 1");
+    Tap("Home/OnLeaderboardClicked");
+    Do("service backend ok");
+    Wait(1);
+    EXPECT_EQ(Top(), "Leaderboard");
+    EXPECT_EQ(Coins(), 600);
+    EXPECT_FALSE(FirebaseAuth::I().IsAnonymous());
+}
+
+TEST_F(Online, DeletingTheAccountNeedsAYesAndTheBackend) {
+    StartAtHome({{"diamond", 600}});
+    SignIn();
+    Go("Home/OnSettingClicked");
+    const auto answer = [this](const std::string& button) {
+        Go("StateSetting/OnDeleteAccountClicked");
+        Tap("DeleteAccountConfirm/" + button);
+    };
+    answer("OnNoClicked");
+    Settle();
+    Do("service backend fail");
+    ExpectOutage();
+    answer("OnYesClicked");
+    Wait(0.1);
+    EXPECT_EQ(State()["overlay"], "DELETE FAILED");
+    EXPECT_EQ(Coins(), 600);
+
+    Wait(2.1);
+    Do("service backend ok");
+    answer("OnYesClicked");
+    ThroughSplash();
+    SignIn();
+    EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(Online, AMalformedCloudSaveChangesNothing) {
+    StartAtHome({{"diamond", 600}, {"gameData", SavedGame({{3, 0}})}});
+    SignIn();
+    const Json before = GameData::GetCloudSave();
+    Json ahead = before;
+    ahead["CurrentGameCount"] = 12.0;
+    ahead["CoinQuantity"] = 5;
+    const auto with = [&ahead](const char* key, const Json& value) {
+        Json data = ahead;
+        data[key] = value;
+        return data;
+    };
+    PutInCloud("Meta", {{"CurrentGameCount", 12}, {"CurrentScore", 100}});
+    ExpectError("The cloud save has no usable");
+    for (const Json& data : {Json(), Json("text"), Json{{"CoinQuantity", 5}}, with("BonusBankExp", "7"),
+                             with("MergePassExp", 1e12), with("BattleClaimed", Names(31, "yes"))}) {
+        PutInCloud("Data", data);
+        EXPECT_FALSE(Sync()) << data;
+        EXPECT_EQ(GameData::GetCloudSave(), before) << data;
+    }
+
+    // Odd, but usable.
+    ahead["HammerQuantity"] = -3;
+    ahead["FreeClaimed"] = std::vector(30, true);
+    ahead["BattleClaimed"][30] = true;
+    ahead["DisplayName"] = "";
+    PutInCloud("Data", with("CurrentSaveGame", "{}"));
+    EXPECT_TRUE(Sync());
+    EXPECT_EQ(Wallet(), std::tuple(5, 0, 1));
+    EXPECT_EQ(Pref("gameData"), "");
+    EXPECT_EQ(Pref("DisplayName"), "Ada");
+    EXPECT_TRUE(Pref("mergePassClaim_free_1").is_null());
+    EXPECT_EQ(Pref("mergePassClaim_battle_31"), 1);
+
+    // The summary still promises a game that is not there, which must not reload the scene for ever.
+    StartAtHome();
+}
+
+TEST_F(Online, WithoutTheBackendTheGameStaysPlayable) {
+    Start();
+    Do("service backend fail");
+    ExpectOutage();
+    ExpectError("SignInAnonymouslyAsync-Error");
+    Settle();
+    EXPECT_TRUE(*FirebaseRemoteConfigMgr::isFinish);
+    Go("Home/OnLeaderboardClicked");
+    EXPECT_EQ(State()["overlay"], "LOAD LEADERBOARD FAILED");
+    Wait(2);
+    Go("Leaderboard/OnCloseClicked");
+
+    Events();
+    Go("Home/OnSettingClicked");
+    EXPECT_EQ(Events()["errors"].size(), 2) << "one attempt, and its reason";
+    Go("StateSetting/OnCloseClicked");
+
+    Do("service backend hold");
+    Go("Home/OnSettingClicked");
+    Go("StateSetting/OnCloseClicked");
+    Do("service backend ok");
+    Wait(1);
+    EXPECT_FALSE(Shows("StateSetting/OnCloseClicked"));
+    Go("Home/OnSettingClicked");
+    EXPECT_TRUE(Shows("StateSetting/PanelNotSignIn"));
+}
+
+TEST_F(Online, BoardsAreCachedAndAFailedPostIsSentAgain) {
+    StartAtHome();
+    FirebaseServer& boards = FirebaseServer::I();
+    Do("service backend fail");
+    ExpectOutage();
+    ExpectError("CheckAndPostScore - CallAsync");
+    boards.CheckAndPostScore(std::numeric_limits<int>::max());
+    Wait(0.1);
+    Do("service backend ok");
+    boards.CheckAndPostScore(std::numeric_limits<int>::max());
+    Go("Home/OnLeaderboardClicked");
+    EXPECT_EQ(TextOf("Leaderboard/Value"), "2<voffset=0.5em>2147483648</voffset>");
+
+    const auto answersAtOnce = [&boards](int type) {
+        const auto answered = std::make_shared<bool>();
+        boards.GetTopLeaderboard(type, [answered](int, const auto&) { *answered = true; }, {});
+        return *answered;
+    };
+    EXPECT_TRUE(answersAtOnce(0));
+    EXPECT_FALSE(answersAtOnce(2));
+    Do("pref Avatar \"owl\"");
+    EXPECT_FALSE(answersAtOnce(0));
+    Wait(599);
+    EXPECT_TRUE(answersAtOnce(0));
+    Wait(2);
+    EXPECT_FALSE(answersAtOnce(0));
+
+    // An answer that outlives its scene is dropped.
+    Do("service backend hold");
+    Tap("Leaderboard/OnGlobalClicked");
+    Scenes::Load(1);
+    Wait(0.1);
+    Do("service backend ok");
+    Wait(1);
+    EXPECT_TRUE(State()["overlay"].is_null());
+}
+
+TEST_F(Online, ANameHasThreeToTwentyCharactersAndIsAskedOfAnAccountOnce) {
+    StartAtHome();
+    SignIn();
+    Tap("Home/OnLeaderboardClicked");
+    WaitFor("NameInput");
+    Fill("NameInput/NameInput", "ゆう");
+    Go("NameInput/OnOkClicked");
+    EXPECT_TRUE(Shows("NameInput/InstructionText"));
+    EXPECT_EQ(Pref("DisplayName"), "Ada");
+
+    Fill("NameInput/NameInput", "ééééééééééééééééééé12");
+    Go("NameInput/OnOkClicked");
+    EXPECT_EQ(TextOf("Leaderboard/Name[1]"), "ééééééééééééééééééé1");
+    Go("Leaderboard/OnCloseClicked");
+    Go("Home/OnLeaderboardClicked");
+    EXPECT_EQ(Top(), "Leaderboard");
+}
+
+TEST_F(Online, AGuestIsAskedToSignInOnceADayAfterTheFirst) {
+    StartAtHome();
+    SetNow(2025, 3, 8);
+    Go("Home/OnPlayClick");
+    ASSERT_EQ(Top(), "SuggestLogin");
+    Go("SuggestLogin/OnCloseClick");
+    EXPECT_THAT(Popups(), testing::IsEmpty());
+    EXPECT_FALSE(State()["waiting"].is_null());
+
+    StartAtHome();
+    BackToHome();
+    Go("Home/OnPlayClick");
+    EXPECT_THAT(Popups(), testing::IsEmpty());
+}
+
+TEST_F(Online, TheRemoteConfigurationIsActiveAtOnceAndOutlastsAnOutage) {
+    Serve(R"({"TimeBetween2IntersGameplay": 60, "TimeBetween2IntersGeneral": "soon", "Adbreak": true})");
+    for (const std::string mode : {"ok", "fail"}) {
+        Start();
+        Do("service backend " + mode);
+        Wait(0.5);
+        EXPECT_EQ(*FirebaseRemoteConfigMgr::timeBetween2IntersGameplay, 60) << mode;
+        EXPECT_EQ(*FirebaseRemoteConfigMgr::timeBetween2IntersGeneral, 29);
+        EXPECT_TRUE(*FirebaseRemoteConfigMgr::adbreak);
+        EXPECT_FALSE(*FirebaseRemoteConfigMgr::disableNormalInterstitial);
+    }
+}
+
+}  // namespace

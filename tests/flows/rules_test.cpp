@@ -109,6 +109,8 @@ TEST_F(Rules, RandomPlayStaysSoundAndRepeatsWithItsSeed) {
             EXPECT_TRUE(block->GetObject().Get<physics::Body>()->IsStill());
         return State()["cubes"];
     };
+    // The very first start also draws a name for the player.
+    StartAtHome();
     const Json first = play();
     EXPECT_GT(first.size(), 5u);
     EXPECT_EQ(play(), first);

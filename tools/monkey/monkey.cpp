@@ -29,7 +29,14 @@ constexpr int kLeaps[] = {40, 200, kHour, 7 * kHour, kDay, 3 * kDay, 32 * kDay, 
 constexpr double kWaits[] = {0.02, 0.05, 0.05, 0.1, 0.1, 0.2, 0.4, 0.4, 1};
 
 /// What the game rightly logs as an error once the network or a service has been cut.
-constexpr std::string_view kErrorsOfACutLine[] = {"Could not resolve all Firebase dependencies"};
+constexpr std::string_view kErrorsOfACutLine[] = {"Could not resolve all Firebase dependencies",
+                                                  "The server cannot be reached",
+                                                  "task.IsFaulted",
+                                                  "LoadPlayer-NoInternet",
+                                                  "GetUserMeta-Error",
+                                                  "CheckAndPostScore-NoLogin",
+                                                  "SignInAnonymouslyAsync-Error",
+                                                  "SignInWithCredentialAsync Fail"};
 
 }  // namespace
 

@@ -99,7 +99,11 @@ bool Player::Send(const std::string& line) {
 }
 
 void Player::JudgeErrors() {
+    // A locale without a region, and a player who thinks better of signing in.
+    constexpr std::string_view kEverydayErrors[] = {
+        "Null CountryCode", "[FirebaseAuth]>>SignInGoogle>>GoogleSignIn Fail", "The sign-in was cancelled."};
     for (const std::string& error : _driver.TakeErrors()) {
+        if (std::ranges::count(kEverydayErrors, error) > 0) continue;
         if (!explains || !explains(error)) throw Finding("the log has an error: {}", error);
     }
 }

@@ -9,6 +9,7 @@
 #include "game/constant.h"
 #include "game/data/game_data.h"
 #include "game/hud/state_game.h"
+#include "online/country_code.h"
 #include "online/firebase_auth.h"
 #include "online/firebase_server.h"
 #include "services/backend/backend_link.h"
@@ -24,15 +25,19 @@ constexpr double kCacheSeconds = 600;
 /// A player whom the top list leaves out is never shown among the first ten.
 constexpr int kFirstUnlistedRank = 11;
 
+/// A damaged code counts as unknown, or the backend would refuse every request that carries it.
+std::string OwnCountry() {
+    return ReadCountryCode(GameData::CountryCode()).value_or("");
+}
+
 PlayerMeta CurrentMeta() {
-    return {{"Name", GameData::DisplayNameSafe()},
-            {"CountryCode", GameData::CountryCode()},
-            {"Avatar", GameData::Avatar()}};
+    return {
+        {"Name", GameData::DisplayNameSafe()}, {"CountryCode", OwnCountry()}, {"Avatar", GameData::Avatar()}};
 }
 
 /// Nothing, with the refusal logged and `fail` run, for a type that is no board's.
 std::optional<std::string> BoardName(int type, const FirebaseServer::OnFail& fail) {
-    if (type == Constant::LeaderboardTypeCountry) return fmt::format("Country_{0}", GameData::CountryCode());
+    if (type == Constant::LeaderboardTypeCountry) return fmt::format("Country_{0}", OwnCountry());
     if (type == Constant::LeaderboardTypeGlobal) return "Global";
     Log::Warning("Wrong Leaderboard Type");
     Execute(fail);
@@ -70,8 +75,7 @@ FirebaseServer::OwnRow OwnRowAt(const BoardPlace& place, const std::string& user
     if (place.rank < 0) return std::nullopt;
     const auto rank =
         static_cast<int>(std::min<std::int64_t>(place.rank, std::numeric_limits<int>::max() - 1));
-    const BoardRow row{userId, GameData::DisplayNameSafe(), place.score, GameData::CountryCode(),
-                       GameData::Avatar()};
+    const BoardRow row{userId, GameData::DisplayNameSafe(), place.score, OwnCountry(), GameData::Avatar()};
     return FirebaseServer::LeaderboardElementClass(row, rank + 1);
 }
 

@@ -53,7 +53,12 @@ protected:
 
     /// Closes the offer or the season pass that the home screen has opened by itself.
     void BackToHome() {
-        if (Top() == "MergePass") Go("MergePass/OnButtonCloseClicked");
+        if (Top() == "MergePass") {
+            // It raises the shield again to show the experience that has come in.
+            Wait(1);
+            Settle();
+            Go("MergePass/OnButtonCloseClicked");
+        }
         if (Top() != "Home") Go(Top() + "/OnCloseClick");
     }
 

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace Kestrum::JSONExtension {
+namespace Kestrum::ExtensionMethods::JSONExtension {
 namespace {
 
 /// Any JSON number will do, such as 6.3876e17: other writers keep every number as a double.
@@ -56,4 +56,4 @@ void SetDateTime(Json& json, std::string_view key, DateTime value) {
     json[key] = value.Ticks();
 }
 
-}  // namespace Kestrum::JSONExtension
+}  // namespace Kestrum::ExtensionMethods::JSONExtension

@@ -8,7 +8,7 @@
 #include "engine/core/date_time.h"
 
 /// Members of JSON objects. One that is missing, of another type or out of range reads as the default.
-namespace Kestrum::JSONExtension {
+namespace Kestrum::ExtensionMethods::JSONExtension {
 
 using Json = nlohmann::ordered_json;
 
@@ -25,4 +25,4 @@ std::optional<DateTime> FindDateTime(const Json& json, std::string_view key);
 DateTime GetDateTime(const Json& json, std::string_view key, DateTime defaultValue);
 void SetDateTime(Json& json, std::string_view key, DateTime value);
 
-}  // namespace Kestrum::JSONExtension
+}  // namespace Kestrum::ExtensionMethods::JSONExtension

@@ -13,7 +13,7 @@
 #include "game/game_manager.h"
 #include "game/hud/state_game.h"
 
-using Kestrum::JSONExtension::Json;
+using Kestrum::ExtensionMethods::JSONExtension::Json;
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr double kSecondsBeforeComplete = 1.5;
 }  // namespace
 
 Json GameActiveData_Normal::SaveGame() const {
-    return Kestrum::JSONExtension::Parse(GameData::GetGameData());
+    return Kestrum::ExtensionMethods::JSONExtension::Parse(GameData::GetGameData());
 }
 
 void GameActiveData_Normal::SetSaveGame(const Json& game) {

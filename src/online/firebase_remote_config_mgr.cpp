@@ -10,7 +10,7 @@
 #include "online/firebase_instance.h"
 #include "services/backend/backend_link.h"
 
-using namespace Kestrum::JSONExtension;
+using namespace Kestrum::ExtensionMethods::JSONExtension;
 
 namespace {
 

@@ -26,7 +26,7 @@ void FirebaseServer::GetCountryCode() {
 
 void FirebaseServer::TakeCountry(const std::string& answer) {
     Log::Info("getUserCountryCode: {}", answer);
-    const auto info = Kestrum::JSONExtension::Parse(answer);
+    const auto info = Kestrum::ExtensionMethods::JSONExtension::Parse(answer);
     const auto member = info.find("country");
     const bool isText = member != info.end() && member->is_string();
     const auto code = ReadCountryCode(isText ? member->get<std::string>() : "");

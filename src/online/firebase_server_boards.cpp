@@ -91,7 +91,7 @@ void FirebaseServer::LeaderboardElementClass::Setup(const BoardRow& document, in
 }
 
 void FirebaseServer::CheckAndPostScore(std::optional<int> score) {
-    using namespace Kestrum::JSONExtension;
+    using namespace Kestrum::ExtensionMethods::JSONExtension;
     Log::Info("[FirebaseAuth]>>CheckAndPostScore");
     const auto userId = FirebaseAuth::I().GetUserId();
     if (!userId) return Log::Error("[FirebaseAuth]>>CheckAndPostScore-NoLogin");

@@ -10,8 +10,8 @@
 #include "online/firebase_server.h"
 #include "services/backend/backend_link.h"
 
-using Kestrum::JSONExtension::Json;
-using Kestrum::JSONExtension::Parse;
+using Kestrum::ExtensionMethods::JSONExtension::Json;
+using Kestrum::ExtensionMethods::JSONExtension::Parse;
 using Node = BackendResult<std::optional<std::string>>;
 
 namespace {

@@ -11,7 +11,7 @@
 #include "game/data/daily_challenge_data.h"
 #include "game/data/game_data.h"
 
-using namespace Kestrum::JSONExtension;
+using namespace Kestrum::ExtensionMethods::JSONExtension;
 
 namespace GameData {
 namespace {

@@ -9,7 +9,7 @@
 #include "framework/json_extension.h"
 #include "game/constant.h"
 
-using namespace Kestrum::JSONExtension;
+using namespace Kestrum::ExtensionMethods::JSONExtension;
 
 namespace {
 
@@ -27,7 +27,7 @@ void DailyChallengeData::ReloadData() {
 
 void DailyChallengeData::ReloadDataByConfig() {
     _infoShowed = false;
-    _startDate = Kestrum::DateTimeExtension::FirstOfMonth(DateTime::Today());
+    _startDate = Kestrum::ExtensionMethods::DateTimeExtension::FirstOfMonth(DateTime::Today());
     _progress.clear();
     Save();
 }

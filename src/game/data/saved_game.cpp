@@ -10,7 +10,7 @@
 
 namespace {
 
-using Kestrum::JSONExtension::Json;
+using Kestrum::ExtensionMethods::JSONExtension::Json;
 
 struct Range {
     double least;
@@ -83,7 +83,8 @@ std::optional<SavedGame> SavedGame::FromJson(const Json& json) {
         game.gameDuration = Read<float>(json, "gameDuration");
         game.score = Read<double>(json, "score");
         game.currentNumIndex = Read<int>(json, "currentNumIndex", kIndexOrNone);
-        game.canShowNextBlock = Kestrum::JSONExtension::GetBool(json, "canShowNextBlock", false);
+        game.canShowNextBlock =
+            Kestrum::ExtensionMethods::JSONExtension::GetBool(json, "canShowNextBlock", false);
         game.nextBlockIndex = Read<int>(json, "nextBlockIndex", kIndexOrNone);
         game.blocks = ReadCubes(json);
         game.highestIndex = Read<int>(json, "highestIndex", kIndex);

@@ -16,7 +16,7 @@
 #include "screens/daily/state_daily_confirm.h"
 #include "screens/trophy/trophy_controller.h"
 
-using Kestrum::DateTimeExtension::FirstOfMonth;
+using Kestrum::ExtensionMethods::DateTimeExtension::FirstOfMonth;
 
 void StateDailyChallenge::OnEnter(bool isAnim) {
     GameState::OnEnter(isAnim);

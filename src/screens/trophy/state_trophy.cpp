@@ -7,7 +7,7 @@
 #include "game/data/daily_challenge_data.h"
 #include "game/data/game_data.h"
 
-using Kestrum::DateTimeExtension::FirstOfMonth;
+using Kestrum::ExtensionMethods::DateTimeExtension::FirstOfMonth;
 
 void StateTrophyItem::SetMonth(int month) {
     IconImage->sprite = TrophyController::I().TrophySpriteList[month - 1];

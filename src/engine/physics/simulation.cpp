@@ -60,9 +60,10 @@ void Simulation::Step() {
     for (Body* body : bodies) changed |= body->LeadObject();
 
     if (std::exchange(changed, false)) FindOverlaps();
-    for (const auto& [trigger, other] : _overlaps) {
+    for (const Overlap& overlap : _overlaps) {
+        const auto& [trigger, other] = overlap;
         if (!trigger || !other || !trigger->IsLive() || !other->IsLive()) continue;
-        Guarded([&] { trigger->overlapping(*other); });
+        Guarded([&overlap] { overlap.trigger->overlapping(*overlap.other); });
     }
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "ads/ads_manager.h"
+#include "ads/remove_ad_button_controller.h"
 #include "analytics/tracking_manager.h"
 #include "engine/storage/prefs.h"
 #include "framework/ui/state_manager.h"
@@ -54,4 +55,7 @@ bool SpecialOfferController::CanShowSpecialNoAds() const {
 void SpecialOfferController::OnBeginnerBundleSold(std::string location) {
     TrackingManager::I().TrackEvent("boughtBeginnerSpecial", "location", std::move(location));
     Prefs::SetInt(StateShop::BEGINNER_KEY, 1);
+    // A late grant may find the other screen open, and still offering it.
+    const RemoveAdButtonController& buttons = RemoveAdButtonController::I();
+    for (Object* button : {buttons.specialShop, buttons.specialSpecialState}) button->SetActive(false);
 }

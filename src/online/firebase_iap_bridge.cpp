@@ -1,7 +1,7 @@
 #include "online/firebase_iap_bridge.h"
 
 #include <algorithm>
-#include <ranges>
+#include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
@@ -26,7 +26,8 @@ std::vector<std::string>& FirebaseIAPBridge::LoadLedger() {
     std::vector<std::string>& ledger = _ledger->emplace();
     try {
         const std::string stored = Prefs::GetText(LedgerKey);
-        for (const auto id : std::views::split(stored, ',')) ledger.emplace_back(id.begin(), id.end());
+        std::istringstream ids(stored.empty() ? stored : stored + ',');
+        for (std::string id; std::getline(ids, id, ',');) ledger.push_back(id);
     } catch (const std::exception& failure) {
         Log::Warning("[FirebaseIAPBridge] ledger load failed: {}", failure.what());
     }

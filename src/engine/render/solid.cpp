@@ -137,7 +137,8 @@ void AddEdge(Painter& painter, Hull& hull, float shadowReach, float alpha) {
 void AddOutline(Painter& painter, const Solid& solid, const BoxMesh& mesh, Index first) {
     const glm::mat3 toWorld(painter.Current().toWorld);
     const auto away = [&](int axis) { return glm::normalize(toWorld[axis]).z; };
-    const int axis = std::ranges::max(std::array{0, 1, 2}, {}, [&](int each) { return std::abs(away(each)); });
+    const int axis =
+        std::ranges::max(std::array{0, 1, 2}, {}, [&](int each) { return std::abs(away(each)); });
     std::array<Index, BoxMesh::kMostPoints> near;
     std::size_t count = 0;
     for (Index i = 0; i < mesh.points.size(); ++i) {

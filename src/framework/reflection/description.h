@@ -23,6 +23,9 @@ struct Field {
     const Value& Of(const Class& object) const { return object.*pointer; }
 };
 
+template <class Class, class Value>
+Field(std::string_view, Value Class::*) -> Field<Class, Value>;
+
 /// A value behind member functions. Without a setter it can only be read.
 template <class Getter, class Setter = std::nullptr_t>
 struct Property {

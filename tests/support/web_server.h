@@ -5,11 +5,11 @@
 
 #include <httplib.h>
 
-/// An HTTP server on a loopback port, which gives every GET to one handler.
+/// An HTTP server on a loopback port, which gives every GET, POST and PUT to one handler.
 class WebServer {
 public:
     explicit WebServer(httplib::Server::Handler handler) {
-        _server.Get(".*", std::move(handler));
+        _server.Get(".*", handler).Post(".*", handler).Put(".*", handler);
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::jthread([this] { _server.listen_after_bind(); });
         // Until then it would not hear a request to stop.

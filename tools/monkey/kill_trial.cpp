@@ -86,6 +86,8 @@ Rehearsal Rehearse(const Trial& trial) {
     };
 
     StoreAPast(player);
+    // Opened out of turn, its pop-up would sell the pass even to a player who has it.
+    player.Store("battlePassBought", nullptr);
     for (int drops = player.GetDice().Between(1, kMostDrops); drops > 0; --drops) {
         player.GetToPlay();
         player.Drop(false);

@@ -29,14 +29,8 @@ constexpr int kLeaps[] = {40, 200, kHour, 7 * kHour, kDay, 3 * kDay, 32 * kDay, 
 constexpr double kWaits[] = {0.02, 0.05, 0.05, 0.1, 0.1, 0.2, 0.4, 0.4, 1};
 
 /// What the game rightly logs as an error once the network or a service has been cut.
-constexpr std::string_view kErrorsOfACutLine[] = {"Could not resolve all Firebase dependencies",
-                                                  "The server cannot be reached",
-                                                  "task.IsFaulted",
-                                                  "LoadPlayer-NoInternet",
-                                                  "GetUserMeta-Error",
-                                                  "CheckAndPostScore-NoLogin",
-                                                  "SignInAnonymouslyAsync-Error",
-                                                  "SignInWithCredentialAsync Fail"};
+constexpr std::string_view kErrorsOfACutLine[] = {"The server cannot be reached.", "task.IsFaulted", "-NoInternet", "-NoLogin",
+    "GetUserMeta-Error", "SignInAnonymouslyAsync-Error", "SignInWithCredentialAsync Fail"};
 
 }  // namespace
 
@@ -99,8 +93,7 @@ void Monkey::PlayOn() {
 }
 
 bool Monkey::Explains(std::string_view error) const {
-    const auto matches = [&](std::string_view text) { return error.find(text) != error.npos; };
-    return _hasCutALine && std::ranges::any_of(kErrorsOfACutLine, matches);
+    return _hasCutALine && Mentions(error, kErrorsOfACutLine);
 }
 
 std::string Monkey::RandomPoint() {
@@ -111,6 +104,7 @@ std::string Monkey::RandomPoint() {
 }
 
 void Monkey::TapControl() {
+    if (_dice.OneIn(2) && _player.SignIn()) return;
     std::vector<std::string> controls = ReachableControls();
     // Or the shop's many offers would keep it there, and no count would ever run out.
     if (_isMiser) std::erase_if(controls, IsOffer);

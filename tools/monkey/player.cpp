@@ -21,18 +21,30 @@ constexpr int kMostLooks = 300;
 constexpr int kCalmLooks = 2;
 constexpr int kMostTries = 80;
 constexpr int kMostPopupsBeforePlay = 40;
+/// Few, so that a run comes back to an account that has a cloud save.
+constexpr const char* kAccounts[] = {"Ada", "Bo"};
+/// The game logs it as an error when the player backs out of signing in.
+constexpr std::string_view kErrorsOfCancelling[] = {"GoogleSignIn Fail", "The sign-in was cancelled."};
 
 /// What the handlers that lead out of a pop-up tend to be called. They are tried first.
 constexpr std::string_view kExitWords[] = {"Close", "NoThank", "Resume", "Play", "Cancel", "Back"};
 
+drive::Driver::Setup WithCheapPasswords(drive::Driver::Setup setup) {
+    setup.backend.passwordCost = Backend::kCheapestPasswordCost;
+    return setup;
+}
+
 bool LooksLikeExit(const std::string& path) {
-    const std::string_view name = std::string_view(path).substr(path.find('/'));
-    return std::ranges::any_of(kExitWords, [&](auto word) { return name.find(word) != name.npos; });
+    return Mentions(std::string_view(path).substr(path.find('/')), kExitWords);
 }
 
 }  // namespace
 
-Player::Player(const drive::Driver::Setup& setup) : _driver(setup), _dice(setup.host.seed) {}
+bool Mentions(std::string_view text, std::span<const std::string_view> words) {
+    return std::ranges::any_of(words, [&](std::string_view word) { return text.find(word) != text.npos; });
+}
+
+Player::Player(const drive::Driver::Setup& setup) : _driver(WithCheapPasswords(setup)), _dice(setup.host.seed) {}
 
 void Player::Store(std::string_view key, const drive::Json& value) {
     Do("pref {} {}", key, value.dump());
@@ -79,6 +91,14 @@ void Player::Drop(bool careless) {
     Do("drop {:.2f}", aims ? bots::Aim() : static_cast<float>(_dice.Between(-230, 230)) / 100);
 }
 
+bool Player::SignIn() {
+    if (Sheet::Showing() != Sheet::Kind::Account || !Tap("Sheet/Account")) return false;
+    Do("type {}", _dice.Among(kAccounts));
+    Tap("Sheet/Password");
+    Do("type open sesame");
+    return Tap("Sheet/SignIn");
+}
+
 void Player::Quit() {
     Do("quit");
 }
@@ -103,13 +123,14 @@ void Player::JudgeErrors() {
     constexpr std::string_view kEverydayErrors[] = {
         "Null CountryCode", "[FirebaseAuth]>>SignInGoogle>>GoogleSignIn Fail", "The sign-in was cancelled."};
     for (const std::string& error : _driver.TakeErrors()) {
-        if (std::ranges::count(kEverydayErrors, error) > 0) continue;
+        if (Mentions(error, kErrorsOfCancelling)) continue;
         if (!explains || !explains(error)) throw Finding("the log has an error: {}", error);
     }
 }
 
 void Player::AnswerSheet() {
     if (!Sheet::Showing()) return;
+    if (_dice.OneIn(2) && SignIn()) return;
     const std::vector<std::string> controls = ReachableControls();
     if (!controls.empty()) Tap(_dice.Among(controls));
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -19,6 +20,9 @@ public:
     explicit Finding(fmt::format_string<Args...> format, Args&&... arguments)
         : std::runtime_error(fmt::format(format, std::forward<Args>(arguments)...)) {}
 };
+
+/// Whether any of the words is in the text.
+bool Mentions(std::string_view text, std::span<const std::string_view> words);
 
 /// One run of the app, and the deliberate moves in it. It acts only through the driver's commands, so the
 /// lines that it sends replay the run. Any call may throw a Finding.
@@ -51,6 +55,8 @@ public:
     void GetToPlay();
     /// Drops the waiting cube: where it is likely to merge, or anywhere.
     void Drop(bool careless);
+    /// Fills in the account sheet and sends it off. False when there is none to fill in.
+    bool SignIn();
     void Quit();
 
     Dice& GetDice() { return _dice; }

@@ -18,6 +18,9 @@ namespace fs = std::filesystem;
 /// A single command that takes this long has hung.
 constexpr unsigned kHangSeconds = 120;
 
+/// The built-in backend takes the player's country from it.
+constexpr const char* kLocale = "en_GB.UTF-8";
+
 struct Device {
     glm::ivec2 size;
     int cutOut;
@@ -45,6 +48,7 @@ int RunTrial(const Job& job, const std::function<void(Trial&)>& run) {
     const Device& device = DeviceOf(job.seed);
     setenv("TZ", device.timeZone, 1);
     tzset();
+    setenv("LC_ALL", kLocale, 1);
     std::ofstream script(job.Script());
     Trial trial{.setup = {.host = {.options = {.dataDir = job.folder.Path() / "data"}, .seed = job.seed},
                           .size = device.size,
@@ -77,8 +81,8 @@ void ReportFailure(const Job& job, int status, const fs::path& scripts) {
     fs::copy_file(job.Script(), kept, fs::copy_options::overwrite_existing);
     const Device& device = DeviceOf(job.seed);
     fmt::print(
-        "  replay: TZ={} plinthar-drive --data-dir $(mktemp -d) --seed {} --size {}x{} --cut-out {} < {}\n",
-        device.timeZone, job.seed, device.size.x, device.size.y, device.cutOut, kept.string());
+        "  replay: LC_ALL={} TZ={} plinthar-drive --data-dir $(mktemp -d) --seed {} --size {}x{} --cut-out {} < {}\n",
+        kLocale, device.timeZone, job.seed, device.size.x, device.size.y, device.cutOut, kept.string());
 }
 
 }  // namespace

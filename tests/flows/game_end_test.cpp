@@ -86,6 +86,22 @@ TEST_F(GameEnd, EqualsTheBestIsNoRecordAndQuittingAtTheOfferKeepsOne) {
     EXPECT_EQ(Popups().front(), "Home");
 }
 
+TEST_F(Records, NeverOpenBeneathAPopupThatThePlayerOpensInTheSameFrame) {
+    constexpr int kFramesAroundTheMerge = 30;
+    bool hasMetTheRecord = false;
+    for (int frames = 0; frames < kFramesAroundTheMerge; ++frames) {
+        StartAtHome({{"gameData", SavedGame({{10, -0.48f}, {10, 0.48f}}, 100, 10)}});
+        BackToHome();
+        Go("Home/OnPlayClick");
+        Wait(frames * Time::kFrameSeconds);
+        hasMetTheRecord = !Popups().empty();
+        if (hasMetTheRecord) break;
+        Tap("Game/OnShopClicked");
+        EXPECT_EQ(Popups().size(), 1u) << "after " << frames << " frames";
+    }
+    EXPECT_TRUE(hasMetTheRecord);
+}
+
 TEST_F(Records, ABigCubeAsksForARatingOnceADayAndPaysACompliment) {
     StartPlaying({{"gameData", SavedGame({{9, 0}, {9, 0, 1.5f}}, 100, 9)}});
     WaitFor("Rating");

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "framework/ui/game_state.h"
 #include "framework/ui/state_manager.h"
 #include "game/game_manager.h"
 #include "monkey/player.h"
@@ -81,15 +80,21 @@ std::vector<std::string> Damaged(const Json& sound) {
     return Sampled(all, kJunkValues.size() + 1);
 }
 
-/// Looks into all that the first screen leads to, and comes back where it can.
+/// Closes all but the first screen: by their close buttons where it can, since other ways out start a game.
+void GoBack(Player& player) {
+    const auto closes = [](const std::string& path) { return path.find("Close") != path.npos; };
+    for (player.Settle(); monkey::Screens()->ShowingPopups().size() > 1; player.Settle()) {
+        const std::vector<std::string> controls = monkey::ReachableControls();
+        const auto close = std::ranges::find_if(controls, closes);
+        if (close == controls.end() || !player.Tap(*close)) player.LeaveTopPopup();
+    }
+}
+
+/// Looks into all that the first screen leads to.
 void Browse(Player& player) {
-    player.Settle();
-    while (monkey::Screens()->ShowingPopups().size() > 1) player.LeaveTopPopup();
-    const Handle<GameState> first = monkey::TopPopup();
+    GoBack(player);
     for (const std::string& control : monkey::ReachableControls()) {
-        if (control.find("Play") != std::string::npos || !player.Tap(control)) continue;
-        player.Settle();
-        while (first && monkey::IsOpen(*first) && !first->IsInFront()) player.LeaveTopPopup();
+        if (control.find("Play") == control.npos && player.Tap(control)) GoBack(player);
     }
 }
 
@@ -144,8 +149,8 @@ TEST_P(JunkPreference, InEachKeyInTurnLeavesAGameThatPlays) {
     for (const char* key : kKeys) ExpectSurvives({{key, GetParam()}});
 }
 
-const std::vector<Json> kJunkPreferences = {Limits::max(), Limits::min(), -1, 13, "<b>{0}%n\n\"junk,,",
-                                            "9223372036854775807", "", "-1e999"};
+const std::vector<Json> kJunkPreferences = {Limits::max(),        Limits::min(),         -1, 13,
+                                            "<b>{0}%n\n\"junk,,", "9223372036854775807", "", "-1e999"};
 INSTANTIATE_TEST_SUITE_P(Junk, JunkPreference, testing::ValuesIn(Sampled(kJunkPreferences, 4)));
 
 TEST(Junk, ADamagedRunningGameLeavesAGameThatPlays) {
@@ -161,18 +166,31 @@ TEST(Junk, ADamagedDailyChallengeLeavesAGameThatPlays) {
 const std::map<std::string, Json>& SoundReplies() {
     static const std::map<std::string, Json> replies{
         {"server-info", {{"country", "NZ"}}},
-        {"config", {{"TimeBetween2IntersGameplay", 60}, {"TimeBetween2IntersGeneral", 20}, {"Adbreak", true}}},
+        {"config",
+         {{"TimeBetween2IntersGameplay", 60}, {"TimeBetween2IntersGeneral", 20}, {"Adbreak", true}}},
         {"anonymous", {{"token", "t"}, {"userId", "u"}, {"anonymous", false}}},
         {"top", Json::parse(R"([{"Id":"u","Name":"Ada","Value":9,"CountryCode":"NZ","Avatar":"a"}])")},
         {"postLeaderboardHighScore", {{"result", true}}},
         {"getPlayerRankOnBoard", {{"result", true}, {"body", {{"rank", 0}, {"score", 9}}}}},
         {"Meta", {{"CurrentGameCount", 12}, {"CurrentScore", 40}}},
         {"Data",
-         {{"CountryCode", "NZ"}, {"DisplayName", "Ada"}, {"CurrentScore", 40}, {"HigestScore", 900},
-          {"CurrentGameCount", 12}, {"CurrentSaveGame", SoundGame().dump()}, {"CoinQuantity", 50},
-          {"HammerQuantity", 2}, {"ColorQuantity", 2}, {"CurrentMergePassExp", 5}, {"MergePassExp", 9},
-          {"BonusBankExp", 0}, {"IsBattlePassBought", true}, {"CurrentMergePassMonth", 3},
-          {"CurrentMergePassYear", 2025}, {"FreeClaimed", {true}}, {"BattleClaimed", {true}},
+         {{"CountryCode", "NZ"},
+          {"DisplayName", "Ada"},
+          {"CurrentScore", 40},
+          {"HigestScore", 900},
+          {"CurrentGameCount", 12},
+          {"CurrentSaveGame", SoundGame().dump()},
+          {"CoinQuantity", 50},
+          {"HammerQuantity", 2},
+          {"ColorQuantity", 2},
+          {"CurrentMergePassExp", 5},
+          {"MergePassExp", 9},
+          {"BonusBankExp", 0},
+          {"IsBattlePassBought", true},
+          {"CurrentMergePassMonth", 3},
+          {"CurrentMergePassYear", 2025},
+          {"FreeClaimed", {true}},
+          {"BattleClaimed", {true}},
           {"DailyChallenge", SoundDailyChallenge()}}},
     };
     return replies;
@@ -196,12 +214,12 @@ TEST_P(JunkReply, LeavesAGameThatPlays) {
         for (const Presets& presets : {Presets{{"highestScore", "500"}}, Presets{}}) {
             EXPECT_NO_THROW(RunApp(folder, presets, backend.Url())) << damaged.substr(0, kLongestQuote);
         }
-        ASSERT_TRUE(wasAsked);
+        ASSERT_TRUE(wasAsked) << damaged.substr(0, kLongestQuote);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Junk, JunkReply,
-                         testing::Values("server-info", "config", "anonymous", "top", "postLeaderboardHighScore",
-                                         "getPlayerRankOnBoard", "Meta", "Data"));
+                         testing::Values("server-info", "config", "anonymous", "top",
+                                         "postLeaderboardHighScore", "getPlayerRankOnBoard", "Meta", "Data"));
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
 
 #include "drive/paths.h"
 #include "engine/storage/prefs.h"

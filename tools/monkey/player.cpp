@@ -44,7 +44,8 @@ bool Mentions(std::string_view text, std::span<const std::string_view> words) {
     return std::ranges::any_of(words, [&](std::string_view word) { return text.find(word) != text.npos; });
 }
 
-Player::Player(const drive::Driver::Setup& setup) : _driver(WithCheapPasswords(setup)), _dice(setup.host.seed) {}
+Player::Player(const drive::Driver::Setup& setup)
+    : _driver(WithCheapPasswords(setup)), _dice(setup.host.seed) {}
 
 void Player::Store(std::string_view key, const drive::Json& value) {
     Do("pref {} {}", key, value.dump());
@@ -119,9 +120,6 @@ bool Player::Send(const std::string& line) {
 }
 
 void Player::JudgeErrors() {
-    // A locale without a region, and a player who thinks better of signing in.
-    constexpr std::string_view kEverydayErrors[] = {
-        "Null CountryCode", "[FirebaseAuth]>>SignInGoogle>>GoogleSignIn Fail", "The sign-in was cancelled."};
     for (const std::string& error : _driver.TakeErrors()) {
         if (Mentions(error, kErrorsOfCancelling)) continue;
         if (!explains || !explains(error)) throw Finding("the log has an error: {}", error);

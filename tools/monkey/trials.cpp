@@ -81,7 +81,8 @@ void ReportFailure(const Job& job, int status, const fs::path& scripts) {
     fs::copy_file(job.Script(), kept, fs::copy_options::overwrite_existing);
     const Device& device = DeviceOf(job.seed);
     fmt::print(
-        "  replay: LC_ALL={} TZ={} plinthar-drive --data-dir $(mktemp -d) --seed {} --size {}x{} --cut-out {} < {}\n",
+        "  replay: LC_ALL={} TZ={} plinthar-drive --data-dir $(mktemp -d) --seed {} --size {}x{} --cut-out "
+        "{} < {}\n",
         kLocale, device.timeZone, job.seed, device.size.x, device.size.y, device.cutOut, kept.string());
 }
 

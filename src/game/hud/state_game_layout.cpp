@@ -183,4 +183,6 @@ void StateGame::LayPiggyOffer() {
 
     _piggyCoinTemplate = &AddTemplate(GetObject(), "piggy_coin", 150);
     _diamondTemplate = &AddTemplate(GetObject(), "diamond", 44);
+    // The bank stands at the screen's left edge, so the diamonds come in from its upper right.
+    _diamondTemplate->SetAnchors({2, 1}, {2, 1});
 }

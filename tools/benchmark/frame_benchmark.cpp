@@ -30,7 +30,7 @@ public:
         }
         GameData::SaveGame(game.ToJson().dump());
         GameManager::I().Play(std::make_unique<GameActiveData_Normal>());
-        Host().RunSeconds(5);
+        Host().RunSeconds(20);  // Until the first ads have loaded too.
     }
 
     HeadlessHost& Host() { return _player.GetHost(); }

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include "bots/player.h"
+#include "engine/core/workers.h"
 #include "engine/render/screen.h"
 #include "framework/ui/game_state.h"
 #include "framework/ui/scene_loader.h"
@@ -63,12 +65,13 @@ void EveryScreen(benchmark::State& state) {
         for (const GameState* popup : screens.popups) {
             undrawn.Note(Milliseconds([&] {
                              screens.LoadPopup(popup->Name(), true);
-                             host.RunFrame();
+                             host.RunFrameAlone();
                          }),
                          popup->Name());
             std::vector<double> frames;
             for (int frame = 0; frame < kFrames; ++frame) {
-                const double step = Milliseconds([&] { host.RunFrame(); });
+                Workers::Finish();
+                const double step = Milliseconds([&] { host.RunFrameAlone(); });
                 undrawn.Note(step, popup->Name());
                 frames.push_back(step + Milliseconds([&] { host.Draw(); }));
                 calls.Note(render::Screen::LastCounts().drawCalls, popup->Name());
@@ -92,12 +95,13 @@ void StartUp(benchmark::State& state) {
         std::optional<drive::Driver> app;
         state.counters["first_picture_ms"] = Milliseconds([&] {
             app.emplace(drive::Driver::Setup{.host = {.options = {.dataDir = folder.Path()}}});
-            app->GetHost().RunFrame();
+            app->GetHost().RunFrameAlone();
             app->GetHost().Draw();
         });
         double slowest = 0;
         while (Scenes::ActiveIndex() != kGameScene) {
-            slowest = std::max(slowest, Milliseconds([&] { app->GetHost().RunFrame(); }));
+            Workers::Finish();
+            slowest = std::max(slowest, Milliseconds([&] { app->GetHost().RunFrameAlone(); }));
         }
         state.counters["slowest_splash_frame_ms"] = slowest;
         state.counters["splash_s"] = Time::RealTotal();

@@ -13,13 +13,17 @@ HeadlessHost::HeadlessHost(const Setup& setup)
 }
 
 void HeadlessHost::RunFrame() {
+    RunFrameAlone();
+    Workers::Finish();
+}
+
+void HeadlessHost::RunFrameAlone() {
     // A frame is not a whole number of ticks; this way sixty of them make exactly a second.
     const auto ticksAt = [](std::uint64_t frame) {
         return TimeSpan(std::chrono::seconds(frame)) / Time::kFramesPerSecond;
     };
     MoveCalendar(ticksAt(Time::Frame() + 1) - ticksAt(Time::Frame()));
     _engine.Frame(Time::kFrameSeconds);
-    Workers::Finish();
 }
 
 void HeadlessHost::RunSeconds(double seconds) {

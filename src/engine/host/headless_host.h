@@ -30,6 +30,8 @@ public:
 
     /// Runs one frame, then lets the worker threads finish.
     void RunFrame();
+    /// The frame without that wait, as the window runs it.
+    void RunFrameAlone();
     void RunSeconds(double seconds);
 
     /// Draws the frame off screen, to the last pixel.

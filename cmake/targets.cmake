@@ -29,8 +29,6 @@ function(plinthar_settings target)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC fmt::fmt glm::glm Threads::Threads)
     target_precompile_headers(${target} REUSE_FROM ${PLINTHAR_PRECOMPILED})
-    # A target with definitions of its own may not fit the header; it then compiles without it.
-    target_compile_options(${target} PRIVATE -Wno-invalid-pch)
     get_target_property(type ${target} TYPE)
     if(PLINTHAR_SANITIZE AND type STREQUAL "EXECUTABLE")
         target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/keep_libraries_loaded.cpp)

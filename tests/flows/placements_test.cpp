@@ -29,9 +29,7 @@ protected:
         Wait(1);
     }
 
-    void PlayToday() {
-        ExpectInterstitial("DailyChallenge/OnButtonPlayClicked", "daily_play");
-    }
+    void PlayToday() { ExpectInterstitial("DailyChallenge/OnButtonPlayClicked", "daily_play"); }
 
     void RunOutTheWarning() {
         GameManager::I().PlaySequenceWarning();
@@ -40,7 +38,11 @@ protected:
 };
 
 TEST_F(Placements, OfTheEndlessGame) {
-    StartAtHome({{"stateRating", kRatedLongAgo}, {"rate", 1}, {"highestIndex", 10}, {"boosterHammer", 0}, {"highestScore", "99999"},
+    StartAtHome({{"stateRating", kRatedLongAgo},
+                 {"rate", 1},
+                 {"highestIndex", 10},
+                 {"boosterHammer", 0},
+                 {"highestScore", "99999"},
                  {"gameData", SavedGame({{7, 0}, {7, 0, 1.5f}})}});
     ExpectInterstitial("Home/OnLeaderboardClicked", "homeLeaderboard");
     Go("Leaderboard/OnCloseClicked");

@@ -44,15 +44,14 @@ Json Accounts::SignInAnonymously(const Json& request) {
 
     const std::string hash = Secrets::Digest(secret);
     return _database.Transact([&] {
-        _database
-            .Query("INSERT OR IGNORE INTO users (id, device, secret_hash) VALUES (?, ?, ?)", NewUserId(),
-                   device, hash)
-            .exec();
-        auto user =
-            _database.Query("SELECT id FROM users WHERE device = ? AND secret_hash = ?", device, hash);
-        if (!user.executeStep()) throw Refusal(kForbidden, "This device id belongs to another install.");
-        const std::string id = user.getColumn(0).getString();
-        _database.Query("DELETE FROM sessions WHERE user = ?", id).exec();
+        _database.Query(
+            "INSERT INTO users (id, device, secret_hash) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING",
+            NewUserId(), device, hash);
+        const Rows user =
+            _database.Query("SELECT id FROM users WHERE device = $1 AND secret_hash = $2", device, hash);
+        if (user.empty()) throw Refusal(kForbidden, "This device id belongs to another install.");
+        const std::string id = user[0].Text(0);
+        _database.Query("DELETE FROM sessions WHERE user_id = $1", id);
         return OpenSession(id, true);
     });
 }
@@ -82,11 +81,9 @@ Json Accounts::Identify(const Json& request) {
     const std::string token = Secrets::NewToken();
     const std::int64_t now = std::chrono::system_clock::to_time_t(_clock());
     return _database.Transact([&] {
-        _database.Query("DELETE FROM identities WHERE expires <= ?", now).exec();
-        _database
-            .Query("INSERT INTO identities VALUES (?, ?, ?)", Secrets::Digest(token), account.id,
-                   now + kIdentitySeconds)
-            .exec();
+        _database.Query("DELETE FROM identities WHERE expires <= $1", now);
+        _database.Query("INSERT INTO identities (hash, user_id, expires) VALUES ($1, $2, $3)",
+                        Secrets::Digest(token), account.id, now + kIdentitySeconds);
         return Json{{"identityToken", token}, {"fullName", account.name}};
     });
 }
@@ -95,18 +92,18 @@ Json Accounts::SignInWithIdentity(const Json& request) {
     const std::string hash = Secrets::Digest(TextMember(request, "identityToken"));
     const std::int64_t now = std::chrono::system_clock::to_time_t(_clock());
     return _database.Transact([&] {
-        auto identity =
-            _database.Query("SELECT user FROM identities WHERE hash = ? AND expires > ?", hash, now);
-        if (!identity.executeStep()) throw Refusal(kForbidden, "The identity token is not valid.");
-        const std::string id = identity.getColumn(0).getString();
-        _database.Query("DELETE FROM identities WHERE hash = ?", hash).exec();
+        const Rows identity =
+            _database.Query("SELECT user_id FROM identities WHERE hash = $1 AND expires > $2", hash, now);
+        if (identity.empty()) throw Refusal(kForbidden, "The identity token is not valid.");
+        const std::string id = identity[0].Text(0);
+        _database.Query("DELETE FROM identities WHERE hash = $1", hash);
         return OpenSession(id, false);
     });
 }
 
 Json Accounts::SignOut(const std::string& token) {
     return _database.Transact([&] {
-        _database.Query("DELETE FROM sessions WHERE hash = ?", Secrets::Digest(token)).exec();
+        _database.Query("DELETE FROM sessions WHERE hash = $1", Secrets::Digest(token));
         return Json::object();
     });
 }
@@ -115,43 +112,44 @@ Json Accounts::Delete(const Caller& caller, const Json& request) {
     if (TextMember(request, "userId") != caller.userId)
         throw Refusal(kForbidden, "That is not your account.");
     return _database.Transact([&] {
-        _database.Query("DELETE FROM users WHERE id = ?", caller.userId).exec();
+        _database.Query("DELETE FROM users WHERE id = $1", caller.userId);
         return Json{{"result", true}};
     });
 }
 
 Caller Accounts::Authenticate(const std::string& token) {
     return _database.Transact([&] {
-        auto user = _database.Query(
-            "SELECT id, coalesce(device, id) FROM sessions JOIN users ON id = user WHERE hash = ?",
+        const Rows user = _database.Query(
+            "SELECT id, coalesce(device, id) FROM sessions JOIN users ON id = user_id WHERE hash = $1",
             Secrets::Digest(token));
-        if (!user.executeStep()) throw Refusal(kUnauthorized, "You are not signed in.");
-        return Caller{user.getColumn(0).getString(), user.getColumn(1).getString()};
+        if (user.empty()) throw Refusal(kUnauthorized, "You are not signed in.");
+        return Caller{user[0].Text(0), user[0].Text(1)};
     });
 }
 
 std::optional<Accounts::Account> Accounts::Find(const std::string& name) {
     return _database.Transact([&]() -> std::optional<Account> {
-        auto row = _database.Query("SELECT id, name, secret_hash FROM users WHERE name = ?", name);
-        if (!row.executeStep()) return std::nullopt;
-        return Account{row.getColumn(0).getString(), row.getColumn(1).getString(),
-                       row.getColumn(2).getString()};
+        const Rows row =
+            _database.Query("SELECT id, name, secret_hash FROM users WHERE lower(name) = lower($1)", name);
+        if (row.empty()) return std::nullopt;
+        return Account{row[0].Text(0), row[0].Text(1), row[0].Text(2)};
     });
 }
 
 Accounts::Account Accounts::Register(const std::string& name, const std::string& password) {
     const Account account{NewUserId(), name, Secrets::HashPassword(password, _cost)};
     return _database.Transact([&] {
-        auto insert = _database.Query("INSERT OR IGNORE INTO users (id, name, secret_hash) VALUES (?, ?, ?)",
-                                      account.id, name, account.passwordHash);
-        if (insert.exec() == 0) throw Refusal(kForbidden, "This name has just been taken.");
+        const Rows insert = _database.Query(
+            "INSERT INTO users (id, name, secret_hash) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING",
+            account.id, name, account.passwordHash);
+        if (insert.changed == 0) throw Refusal(kForbidden, "This name has just been taken.");
         return account;
     });
 }
 
 Json Accounts::OpenSession(const std::string& userId, bool isAnonymous) {
     const std::string token = Secrets::NewToken();
-    _database.Query("INSERT INTO sessions VALUES (?, ?)", Secrets::Digest(token), userId).exec();
+    _database.Query("INSERT INTO sessions (hash, user_id) VALUES ($1, $2)", Secrets::Digest(token), userId);
     return {{"token", token}, {"userId", userId}, {"anonymous", isAnonymous}};
 }
 

@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kCountryPrefix = "Country_";
 constexpr char kNoSuchBoard[] = "There is no such leaderboard.";
 
-/// Selects a board's rows: an SQL condition, and the value to bind to its ?1.
+/// Selects a board's rows: an SQL condition, and the value to bind to its $1.
 struct Filter {
     std::string condition;
     std::string country;
@@ -24,11 +24,11 @@ bool IsCountryOrUnknown(std::string_view code) {
 }
 
 std::optional<Filter> FilterOf(const std::string& board) {
-    if (board == "Global") return Filter{"?1 = ''", ""};
+    if (board == "Global") return Filter{"$1 = ''", ""};
     if (!board.starts_with(kCountryPrefix)) return std::nullopt;
     const std::string country = board.substr(kCountryPrefix.size());
     if (!IsCountryOrUnknown(country)) return std::nullopt;
-    return Filter{"country = ?1", country};
+    return Filter{"country = $1", country};
 }
 
 void RequireOwnId(const Caller& caller, const Json& request) {
@@ -56,14 +56,12 @@ Json Post(Database& database, const Caller& caller, const Json& request) {
 
     return database.Transact([&] {
         // A better value is a new arrival, behind those who already have it.
-        database.Query("DELETE FROM scores WHERE player = ? AND value < ?", caller.playerId, value).exec();
-        database
-            .Query(
-                "INSERT INTO scores (player, user, value, name, country, avatar) VALUES (?1, ?2, ?3, ?4, ?5, "
-                "?6) "
-                "ON CONFLICT DO UPDATE SET name = ?4, country = ?5, avatar = ?6",
-                caller.playerId, caller.userId, value, name, country, avatar)
-            .exec();
+        database.Query("DELETE FROM scores WHERE player = $1 AND value < $2", caller.playerId, value);
+        database.Query(
+            "INSERT INTO scores (player, user_id, value, name, country, avatar) VALUES ($1, $2, $3, $4, $5, "
+            "$6) "
+            "ON CONFLICT (player) DO UPDATE SET name = $4, country = $5, avatar = $6",
+            caller.playerId, caller.userId, value, name, country, avatar);
         return Json{{"result", true}};
     });
 }
@@ -72,16 +70,16 @@ Json Top(Database& database, const std::string& board) {
     const auto filter = FilterOf(board);
     if (!filter) throw Refusal(kNotFound, kNoSuchBoard);
     return database.Transact([&] {
-        auto row = database.Query("SELECT player, name, value, country, avatar FROM scores WHERE " +
-                                      filter->condition + " ORDER BY value DESC, arrival LIMIT ?2",
-                                  filter->country, kTopCount);
+        const Rows found = database.Query("SELECT player, name, value, country, avatar FROM scores WHERE " +
+                                              filter->condition + " ORDER BY value DESC, arrival LIMIT $2",
+                                          filter->country, kTopCount);
         Json rows = Json::array();
-        while (row.executeStep()) {
-            rows.push_back({{"Id", row.getColumn(0).getString()},
-                            {"Name", row.getColumn(1).getString()},
-                            {"Value", row.getColumn(2).getInt()},
-                            {"CountryCode", row.getColumn(3).getString()},
-                            {"Avatar", row.getColumn(4).getString()}});
+        for (const Row& row : found) {
+            rows.push_back({{"Id", row.Text(0)},
+                            {"Name", row.Text(1)},
+                            {"Value", row.Integer(2)},
+                            {"CountryCode", row.Text(3)},
+                            {"Avatar", row.Text(4)}});
         }
         return rows;
     });
@@ -93,18 +91,17 @@ Json Rank(Database& database, const Caller& caller, const Json& request) {
     if (!filter) return {{"result", false}, {"error", kNoSuchBoard}};
     return database.Transact([&] {
         const std::string onBoard = " FROM scores WHERE " + filter->condition;
-        auto own = database.Query("SELECT value, arrival" + onBoard + " AND player = ?2", filter->country,
-                                  caller.playerId);
-        if (!own.executeStep()) return Place(-1, 0);
+        const Rows own = database.Query("SELECT value, arrival" + onBoard + " AND player = $2",
+                                        filter->country, caller.playerId);
+        if (own.empty()) return Place(-1, 0);
 
         // Two counts, because each is then one range of the board's index.
-        const int value = own.getColumn(0).getInt();
-        auto ahead =
-            database.Query("SELECT (SELECT count(*)" + onBoard + " AND value > ?2) + (SELECT count(*)" +
-                               onBoard + " AND value = ?2 AND arrival < ?3)",
-                           filter->country, value, own.getColumn(1).getInt64());
-        ahead.executeStep();
-        return Place(ahead.getColumn(0).getInt(), value);
+        const auto value = static_cast<int>(own[0].Integer(0));
+        const Rows ahead =
+            database.Query("SELECT (SELECT count(*)" + onBoard + " AND value > $2) + (SELECT count(*)" +
+                               onBoard + " AND value = $2 AND arrival < $3)",
+                           filter->country, value, own[0].Integer(1));
+        return Place(static_cast<int>(ahead[0].Integer(0)), value);
     });
 }
 

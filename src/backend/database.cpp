@@ -1,50 +1,51 @@
 #include "backend/database.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "backend/stores.h"
 
 namespace Backend {
-namespace {
 
-constexpr char kSchema[] = R"(
-    PRAGMA journal_mode = WAL;
-    PRAGMA foreign_keys = ON;
-    PRAGMA secure_delete = ON;
-    BEGIN;
-    CREATE TABLE IF NOT EXISTS users (
-        id TEXT PRIMARY KEY, device TEXT UNIQUE, name TEXT UNIQUE COLLATE NOCASE, secret_hash TEXT NOT NULL);
-    CREATE TABLE IF NOT EXISTS sessions (
-        hash TEXT PRIMARY KEY, user TEXT NOT NULL REFERENCES users ON DELETE CASCADE);
-    CREATE INDEX IF NOT EXISTS sessions_by_user ON sessions (user);
-    CREATE TABLE IF NOT EXISTS identities (
-        hash TEXT PRIMARY KEY, user TEXT NOT NULL REFERENCES users ON DELETE CASCADE, expires INTEGER NOT NULL);
-    CREATE TABLE IF NOT EXISTS saves (
-        user TEXT PRIMARY KEY REFERENCES users ON DELETE CASCADE, json TEXT NOT NULL);
-    CREATE TABLE IF NOT EXISTS scores (
-        arrival INTEGER PRIMARY KEY, player TEXT NOT NULL UNIQUE,
-        user TEXT NOT NULL UNIQUE REFERENCES users ON DELETE CASCADE,
-        value INTEGER NOT NULL, name TEXT NOT NULL, country TEXT NOT NULL, avatar TEXT NOT NULL);
-    CREATE INDEX IF NOT EXISTS global_board ON scores (value DESC);
-    CREATE INDEX IF NOT EXISTS country_boards ON scores (country, value DESC);
-    COMMIT;
-)";
-
-constexpr int kBusyTimeoutMs = 2000;
-
-// SQLite would make the file readable by all. Its journal takes the mode that it finds here.
-std::string MakePrivateFile(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
-    const auto file = folder / "backend.db";
-    const int made = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (made >= 0) close(made);
-    return file;
+const std::string& Row::Text(std::size_t column) const {
+    static const std::string kNone;
+    const auto& value = _columns.at(column);
+    return value ? *value : kNone;
 }
 
-}  // namespace
+std::int64_t Row::Integer(std::size_t column) const {
+    const std::string& text = Text(column);
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        if (!text.empty()) throw std::runtime_error("the database gave no integer: " + text);
+    }
+    return value;
+}
 
-Database::Database(const std::filesystem::path& folder)
-    : _connection(MakePrivateFile(folder), SQLite::OPEN_READWRITE, kBusyTimeoutMs) {
-    _connection.exec(kSchema);
+std::unique_ptr<Database> Database::Open(const Options& options) {
+    auto database = options.database.empty() ? OpenSqlite(options.dataDir) : OpenPostgres(options.database);
+    database->Upgrade();
+    return database;
+}
+
+void Database::Upgrade() {
+    const auto& steps = SchemaSteps();
+    RunAlone([&] {
+        Script(fmt::format("CREATE TABLE IF NOT EXISTS {} (step BIGINT PRIMARY KEY)", kSchemaTable));
+        const auto done = Execute(fmt::format("SELECT coalesce(max(step), 0) FROM {}", kSchemaTable), {});
+        const std::int64_t last = done[0].Integer(0);
+        if (last > std::ssize(steps)) {
+            throw std::runtime_error(
+                fmt::format("the database has {} schema steps, more than this backend knows", last));
+        }
+        for (auto step = last; step < std::ssize(steps); ++step) {
+            const SchemaStep& each = steps[step];
+            Script(Kind() == Store::kSqlite ? each.sqlite : each.postgres);
+            Execute(fmt::format("INSERT INTO {} VALUES ($1)", kSchemaTable), {step + 1});
+        }
+    });
 }
 
 }  // namespace Backend

@@ -15,11 +15,18 @@ int main(int argc, char** argv) {
     app.add_option("--port", options.port, "The port; 0 takes a free one")
         ->required()
         ->check(CLI::Range(0, kLastPort));
-    app.add_option("--data-dir", options.dataDir, "The folder of the database")->required();
+    auto* dataDir = app.add_option("--data-dir", options.dataDir, "The folder of the SQLite database");
+    app.add_option("--database", options.database,
+                   "postgresql://USER@HOST:PORT/NAME: keep everything there, shared with other processes")
+        ->excludes(dataDir);
     app.add_option("--host", options.host, "The address to listen on")->capture_default_str();
     app.add_option("--config", options.configFile, "The remote configuration, a JSON object");
     app.add_option("--country", options.country, "The players' country code; by default the locale's region");
     CLI11_PARSE(app, argc, argv);
+    if (options.database.empty() && options.dataDir.empty()) {
+        fmt::print(stderr, "plinthar-backend: give --data-dir or --database\n");
+        return EXIT_FAILURE;
+    }
 
     // Blocked before any thread starts, the signals reach only the wait below.
     sigset_t signals;

@@ -20,7 +20,8 @@ struct PasswordCost {
 constexpr PasswordCost kCheapestPasswordCost{1, 8 * 1024};
 
 struct Options {
-    std::filesystem::path dataDir;  ///< Made if it is missing.
+    std::filesystem::path dataDir;  ///< Made if it is missing; holds the SQLite database.
+    std::string database;           ///< A PostgreSQL URL, in place of SQLite in dataDir.
     std::string host = "127.0.0.1";
     int port = 0;                      ///< 0 takes a free one.
     std::filesystem::path configFile;  ///< The remote configuration, a JSON object; none when empty.

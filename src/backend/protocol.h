@@ -29,6 +29,7 @@ enum Status {
     kPathTooLong = 414,
     kTooManyAttempts = 429,
     kServerError = 500,
+    kUnavailable = 503,  ///< The database cannot be reached; nothing was stored.
 };
 
 }  // namespace Backend

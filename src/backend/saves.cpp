@@ -27,8 +27,8 @@ std::vector<std::string> KeysWithinSave(const Caller& caller, const std::string&
 }
 
 Json Load(Database& database, const Caller& caller) {
-    auto row = database.Query("SELECT json FROM saves WHERE user = ?", caller.userId);
-    return row.executeStep() ? Json::parse(row.getColumn(0).getString()) : Json();
+    const Rows row = database.Query("SELECT json FROM saves WHERE user_id = $1", caller.userId);
+    return row.empty() ? Json() : Json::parse(row[0].Text(0));
 }
 
 }  // namespace
@@ -59,7 +59,10 @@ Json Write(Database& database, const Caller& caller, const std::string& path, co
         const std::string text = save.dump();
         if (text.size() > kMaxBodyBytes) throw Refusal(kTooLarge, "The save is too large.");
         ParseJson(text);
-        database.Query("REPLACE INTO saves VALUES (?, ?)", caller.userId, text).exec();
+        database.Query(
+            "INSERT INTO saves (user_id, json) VALUES ($1, $2) ON CONFLICT (user_id) DO UPDATE SET json = "
+            "excluded.json",
+            caller.userId, text);
         return Json::object();
     });
 }

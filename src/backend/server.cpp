@@ -89,8 +89,8 @@ public:
     explicit Service(Options options)
         : _options(std::move(options)),
           _country(ChooseCountry(_options.country)),
-          _database(_options.dataDir),
-          _accounts(_database, _options.passwordCost, _options.clock) {
+          _database(Database::Open(_options)),
+          _accounts(*_database, _options.passwordCost, _options.clock) {
         ReadConfig(_options.configFile);  // A bad file is better reported now than at the first fetch.
         _listener.set_pre_routing_handler(Screen);
         _listener.set_error_handler(httplib::Server::HandlerWithResponse(Explain));
@@ -110,7 +110,7 @@ private:
         _listener.Get(kServerInfoPath, Route([this](auto&) { return Json{{"country", _country}}; }));
         _listener.Get("/v1/config", Route([this](auto&) { return ReadConfig(_options.configFile); }));
         _listener.Get("/v1/boards/(.*)/sessions/1/top",
-                      Route([this](auto& request) { return Boards::Top(_database, request.matches[1]); }));
+                      Route([this](auto& request) { return Boards::Top(*_database, request.matches[1]); }));
         _listener.Post("/v1/auth/anonymous", Route([this](auto& request) {
                            return _accounts.SignInAnonymously(ParseJson(request.body));
                        }));
@@ -125,11 +125,12 @@ private:
         _listener.Post("/v1/auth/sign-out",
                        Route([this](auto& request) { return _accounts.SignOut(TokenOf(request)); }));
         _listener.Get("/v1/tree/(.*)", Route([this](auto& request) {
-                          return Saves::Read(_database, CallerOf(request), request.matches[1]);
+                          return Saves::Read(*_database, CallerOf(request), request.matches[1]);
                       }));
         _listener.Put("/v1/tree/(.*)", Route([this](auto& request) {
                           const Caller caller = CallerOf(request);
-                          return Saves::Write(_database, caller, request.matches[1], ParseJson(request.body));
+                          return Saves::Write(*_database, caller, request.matches[1],
+                                              ParseJson(request.body));
                       }));
         _listener.Post("/v1/functions/(.*)", Route([this](auto& request) {
                            const Caller caller = CallerOf(request);
@@ -138,8 +139,8 @@ private:
     }
 
     Json Call(const std::string& function, const Caller& caller, const Json& request) {
-        if (function == kPostScoreFunction) return Boards::Post(_database, caller, request);
-        if (function == kOwnRankFunction) return Boards::Rank(_database, caller, request);
+        if (function == kPostScoreFunction) return Boards::Post(*_database, caller, request);
+        if (function == kOwnRankFunction) return Boards::Rank(*_database, caller, request);
         if (function == kDeleteAccountFunction) return _accounts.Delete(caller, request);
         throw Refusal(kNotFound, "There is no such function.");
     }
@@ -152,6 +153,9 @@ private:
                 Answer(response, kOk, serve(request));
             } catch (const Refusal& refusal) {
                 Refuse(response, refusal.status, refusal.what());
+            } catch (const Unavailable& fault) {
+                if (_options.onError) _options.onError(fault.what());
+                Refuse(response, kUnavailable, "The server cannot reach its database. Try again later.");
             } catch (const std::exception& fault) {
                 if (_options.onError) _options.onError(fault.what());
                 Refuse(response, kServerError, "The server failed.");
@@ -161,7 +165,7 @@ private:
 
     Options _options;
     std::string _country;
-    Database _database;
+    std::unique_ptr<Database> _database;
     Accounts _accounts;
     Listener _listener;  // Last, so that it stops before what its handlers use goes.
 };

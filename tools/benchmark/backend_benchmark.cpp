@@ -12,19 +12,17 @@ constexpr int kPlayers = 100'000;
 /// A server full of players of one country, and a client in last place: the dearest rank to count.
 struct CrowdedBackend {
     CrowdedBackend() {
-        Backend::Database database(folder.Path());
-        database.Transact([&] {
-            database
-                .Query(
-                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                    "INSERT INTO users (id, secret_hash) SELECT 'user-' || i, '' FROM n",
-                    kPlayers)
-                .exec();
-            return database
-                .Query(
-                    "INSERT INTO scores (player, user, value, name, country, avatar) "
-                    "SELECT id, id, rowid % 20, 'Player', 'DE', 'fox' FROM users")
-                .exec();
+        const auto database = Backend::Database::Open({.dataDir = folder.Path()});
+        database->Transact([&] {
+            database->Query(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < $1) "
+                "INSERT INTO users (id, secret_hash) SELECT 'user-' || i, '' FROM n",
+                kPlayers);
+            database->Query(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < $1) "
+                "INSERT INTO scores (player, user_id, value, name, country, avatar) "
+                "SELECT 'user-' || i, 'user-' || i, i % 20, 'Player', 'DE', 'fox' FROM n",
+                kPlayers);
         });
         if (!client.SignInAnonymously("last", {}) || !client.PostScore("last", 0, {"Last", "DE"}, {})) {
             throw std::runtime_error("the last player cannot join");

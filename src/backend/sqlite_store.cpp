@@ -1,0 +1,109 @@
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "backend/stores.h"
+
+namespace Backend {
+namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
+
+// SQLite would make the file readable by all. Its journal takes the mode that it finds here.
+std::string MakePrivateFile(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "backend.db";
+    const int made = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (made >= 0) close(made);
+    return file;
+}
+
+/// "?1" for "$1": SQLite reads $1 as a name, which it numbers in order of appearance.
+std::string Positional(std::string_view sql) {
+    std::string text(sql);
+    bool isQuoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\'') isQuoted = !isQuoted;
+        if (!isQuoted && text[i] == '$' && i + 1 < text.size() && std::isdigit(text[i + 1])) text[i] = '?';
+    }
+    return text;
+}
+
+/// Marks the thread that may run statements.
+class Owner {
+public:
+    explicit Owner(std::atomic<std::thread::id>& owner) : _owner(owner) {
+        _owner = std::this_thread::get_id();
+    }
+    ~Owner() { _owner = std::thread::id(); }
+    Owner(const Owner&) = delete;
+    Owner& operator=(const Owner&) = delete;
+
+private:
+    std::atomic<std::thread::id>& _owner;
+};
+
+/// One connection, used by one thread at a time. Each transaction takes the write lock as it begins, so
+/// that other processes on the file wait for it instead of failing halfway.
+class SqliteStore final : public Database {
+public:
+    explicit SqliteStore(const std::filesystem::path& folder)
+        : _connection(MakePrivateFile(folder), SQLite::OPEN_READWRITE, kBusyTimeoutMs) {
+        _connection.exec("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON;");
+    }
+
+    Store Kind() const override { return Store::kSqlite; }
+
+protected:
+    void Run(const std::function<void()>& work) override {
+        std::scoped_lock lock(_mutex);
+        SQLite::Transaction transaction(_connection, SQLite::TransactionBehavior::IMMEDIATE);
+        {
+            const Owner owner(_owner);
+            work();
+        }
+        transaction.commit();
+    }
+
+    void RunAlone(const std::function<void()>& work) override { Run(work); }
+
+    void Script(std::string_view sql) override { _connection.exec(std::string(sql)); }
+
+    Rows Execute(std::string_view sql, std::vector<Value> values) override {
+        if (_owner != std::this_thread::get_id()) throw std::logic_error("a query outside a transaction");
+        SQLite::Statement statement(_connection, Positional(sql));
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const int index = static_cast<int>(i) + 1;
+            std::visit([&](const auto& value) { statement.bind(index, value); }, values[i]);
+        }
+        Rows rows;
+        const int columns = statement.getColumnCount();
+        while (statement.executeStep()) {
+            std::vector<std::optional<std::string>> row;
+            for (int column = 0; column < columns; ++column) {
+                const SQLite::Column field = statement.getColumn(column);
+                row.push_back(field.isNull() ? std::nullopt : std::optional(field.getString()));
+            }
+            rows.rows.emplace_back(std::move(row));
+        }
+        if (columns == 0) rows.changed = _connection.getChanges();
+        return rows;
+    }
+
+private:
+    std::mutex _mutex;
+    std::atomic<std::thread::id> _owner;
+    SQLite::Database _connection;
+};
+
+}  // namespace
+
+std::unique_ptr<Database> OpenSqlite(const std::filesystem::path& folder) {
+    return std::make_unique<SqliteStore>(folder);
+}
+
+}  // namespace Backend

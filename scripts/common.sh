@@ -31,3 +31,38 @@ build() {
 run_tests() {
     ctest --test-dir "$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}"
 }
+
+# as_owner COMMAND...: runs the command as the owner of the throwaway database server: when root, as the
+# unprivileged user "postgres", which the server insists on.
+as_owner() {
+    if ((EUID == 0)); then runuser -u postgres -- "$@"; else "$@"; fi
+}
+
+# start_postgres FOLDER: starts a throwaway PostgreSQL server in FOLDER, on a free loopback port, and exports
+# PLINTHAR_TEST_POSTGRES with its URL, which the backend's tests then use beside SQLite.
+start_postgres() {
+    local folder=$1 bin port
+    install_packages postgresql
+    bin=$(find /usr/lib/postgresql -maxdepth 2 -name bin | sort -V | tail -n 1)
+    mkdir -p "$folder"
+    ((EUID != 0)) || chown postgres "$folder"
+    for port in {55432..55631}; do
+        (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null || break
+    done
+    as_owner "$bin/initdb" --pgdata="$folder/data" --username=plinthar --auth=trust --encoding=UTF8 \
+        --locale=C.UTF-8 >"$folder/initdb.log"
+    as_owner "$bin/pg_ctl" --pgdata="$folder/data" --log="$folder/server.log" --wait --silent \
+        --options="-c listen_addresses=127.0.0.1 -c port=$port -c unix_socket_directories=$folder" start
+    as_owner "$bin/createdb" --host=127.0.0.1 --port="$port" --username=plinthar plinthar
+    export PLINTHAR_TEST_POSTGRES="postgresql://plinthar@127.0.0.1:$port/plinthar"
+    echo "PostgreSQL for the tests: $PLINTHAR_TEST_POSTGRES"
+}
+
+# stop_postgres FOLDER: stops the server that start_postgres started there, and removes it.
+stop_postgres() {
+    local folder=$1 bin
+    bin=$(find /usr/lib/postgresql -maxdepth 2 -name bin | sort -V | tail -n 1)
+    [[ -f $folder/data/postmaster.pid ]] &&
+        as_owner "$bin/pg_ctl" --pgdata="$folder/data" --mode=immediate --wait --silent stop
+    rm -rf "$folder"
+}

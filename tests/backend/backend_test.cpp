@@ -2,14 +2,18 @@
 #include <fstream>
 #include <future>
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include "backend/database.h"
+#include "backend/secrets.h"
 #include "backend/server.h"
 #include "services/backend/backend_client.h"
 #include "services/backend/http_exchange.h"
 #include "support/temp_folder.h"
+#include "support/test_database.h"
 
 namespace {
 
@@ -24,9 +28,12 @@ int StatusOf(const BackendResult<T>& result) {
     return result ? kOk : result.Failure().status;
 }
 
-class BackendTest : public testing::Test {
+class BackendTest : public testing::TestWithParam<TestStore> {
 protected:
-    BackendTest() { Restart(); }
+    BackendTest() {
+        if (GetParam() == TestStore::kPostgres) options.database = schema.emplace().Url();
+        Restart();
+    }
 
     void Restart() {
         options.dataDir = folder.Path() / "server";
@@ -46,12 +53,13 @@ protected:
     }
 
     TempFolder folder;
+    std::optional<ScratchSchema> schema;
     std::atomic<int> seconds = 1'000'000;
     Options options;
     std::optional<Server> server;
 };
 
-TEST_F(BackendTest, SignInAndSaveOutliveBothEndsAndSecretsStayPrivate) {
+TEST_P(BackendTest, SignInAndSaveOutliveBothEndsAndSecretsStayPrivate) {
     auto first = Install("a");
     const std::string save = "UserData/" + SignIn(first, "Ada");
     EXPECT_EQ(*first.ReadTree(save + "/Meta", {}), std::nullopt);
@@ -77,7 +85,7 @@ TEST_F(BackendTest, SignInAndSaveOutliveBothEndsAndSecretsStayPrivate) {
               kUnauthorized);
 }
 
-TEST_F(BackendTest, GuessesAreSlowedAndIdentitiesAreShortLived) {
+TEST_P(BackendTest, GuessesAreSlowedAndIdentitiesAreShortLived) {
     auto client = Install("a");
     const std::string spent = client.Identify("Ada", kPassword, {})->token;
     const std::string stale = client.Identify("Ada", kPassword, {})->token;
@@ -92,7 +100,7 @@ TEST_F(BackendTest, GuessesAreSlowedAndIdentitiesAreShortLived) {
     EXPECT_EQ(client.Identify("ada", kPassword, {})->fullName, "Ada");
 }
 
-TEST_F(BackendTest, PlayersReachOnlyTheirOwnAndDeletionTakesAllOfIt) {
+TEST_P(BackendTest, PlayersReachOnlyTheirOwnAndDeletionTakesAllOfIt) {
     auto ada = Install("a"), eve = Install("e");
     ASSERT_TRUE(ada.SignInAnonymously("deviceA", {}));
     const std::string id = SignIn(ada, "Ada");
@@ -115,7 +123,7 @@ TEST_F(BackendTest, PlayersReachOnlyTheirOwnAndDeletionTakesAllOfIt) {
     EXPECT_TRUE(ada.SignInAnonymously("deviceA", {}));
 }
 
-TEST_F(BackendTest, BoardsKeepTheBestAndRanksAgreeWithTheTopList) {
+TEST_P(BackendTest, BoardsKeepTheBestAndRanksAgreeWithTheTopList) {
     const auto post = [&](const std::string& id, int score, const std::string& country) {
         auto client = Install(id);
         ASSERT_TRUE(client.SignInAnonymously(id, {}));
@@ -140,7 +148,7 @@ TEST_F(BackendTest, BoardsKeepTheBestAndRanksAgreeWithTheTopList) {
     EXPECT_EQ(StatusOf(client.Top("../../config?", "1", {})), kNotFound);
 }
 
-TEST_F(BackendTest, BadRequestsAreRefusedWithAReasonAndChangeNothing) {
+TEST_P(BackendTest, BadRequestsAreRefusedWithAReasonAndChangeNothing) {
     auto client = Install("a");
     const std::string id = SignIn(client, "Ada"), save = "UserData/" + id;
     ASSERT_TRUE(client.WriteTree(save, "7", {}));
@@ -164,7 +172,7 @@ TEST_F(BackendTest, BadRequestsAreRefusedWithAReasonAndChangeNothing) {
     EXPECT_TRUE(client.Top("Global", "1", {})->empty());
 }
 
-TEST_F(BackendTest, ServesTheCountryAndTheConfigurationAsItNowStands) {
+TEST_P(BackendTest, ServesTheCountryAndTheConfigurationAsItNowStands) {
     options.country = "de";
     options.configFile = folder.Path() / "config.json";
     EXPECT_ANY_THROW(Restart());
@@ -179,7 +187,7 @@ TEST_F(BackendTest, ServesTheCountryAndTheConfigurationAsItNowStands) {
     EXPECT_EQ(client.FetchConfig({}).Failure().kind, Kind::Unreachable);
 }
 
-TEST_F(BackendTest, AStopTokenAbortsARequestThatIsNeverAnswered) {
+TEST_P(BackendTest, AStopTokenAbortsARequestThatIsNeverAnswered) {
     const int silent = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
@@ -196,5 +204,49 @@ TEST_F(BackendTest, AStopTokenAbortsARequestThatIsNeverAnswered) {
     close(peer);
     close(silent);
 }
+
+TEST_P(BackendTest, BackendsThatStartTogetherMakeTheSchemaOnce) {
+    std::optional<ScratchSchema> fresh;
+    options.dataDir = folder.Path() / "fresh";
+    if (GetParam() == TestStore::kPostgres) options.database = fresh.emplace().Url();
+    std::vector<std::future<std::string>> starts;
+    for (int i = 0; i < 4; ++i)
+        starts.push_back(std::async(std::launch::async, [&] { return Server(options).Url(); }));
+    for (auto& start : starts) EXPECT_NO_THROW(start.get());
+
+    const auto database = Database::Open(options);
+    const auto steps = database->Transact([&] { return database->Query("SELECT step FROM schema_steps"); });
+    EXPECT_EQ(std::ssize(steps.rows), std::ssize(SchemaSteps()));
+}
+
+TEST(BackendSchema, AFileOfTheFirstLayoutKeepsItsPlayers) {
+    const TempFolder folder;
+    const std::string token = Secrets::NewToken();
+    {
+        SQLite::Database old(folder.Path() / "backend.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        old.exec(std::string(SchemaSteps()[0].sqlite));
+        SQLite::Statement user(old, "INSERT INTO users VALUES ('user-1', NULL, 'Ada', ?)");
+        user.bind(1, Secrets::HashPassword(kPassword, kCheapestPasswordCost));
+        user.exec();
+        SQLite::Statement session(old, "INSERT INTO sessions VALUES (?, 'user-1')");
+        session.bind(1, Secrets::Digest(token));
+        session.exec();
+        old.exec(
+            "INSERT INTO saves VALUES ('user-1', '{\"Meta\":1}');"
+            "INSERT INTO scores VALUES (7, 'user-1', 'user-1', 12, 'Ada', 'DE', 'fox')");
+    }
+    const Server server({.dataDir = folder.Path(), .passwordCost = kCheapestPasswordCost});
+    const HttpExchange read{"GET", "/v1/tree/UserData/user-1/Meta", "", token};
+    EXPECT_EQ(*read.Run(server.Url(), {}), "1");
+    BackendClient client({.url = server.Url(), .credentialsDir = folder.Path() / "client"});
+    EXPECT_EQ(client.Identify("ADA", kPassword, {})->fullName, "Ada");
+    EXPECT_EQ(StatusOf(client.Identify("ada", "another password", {})), kForbidden);
+    const auto rows = *client.Top("Country_DE", "1", {});
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(std::tie(rows[0].id, rows[0].value), std::make_tuple("user-1", 12));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, BackendTest, testing::ValuesIn(TestStores()),
+                         [](const auto& store) { return NameOf(store.param); });
 
 }  // namespace

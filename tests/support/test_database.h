@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <pqxx/pqxx>
+
+/// Where the backend's tests keep their data: SQLite always, and PostgreSQL too when PLINTHAR_TEST_POSTGRES
+/// names a server, such as postgresql://USER@127.0.0.1:PORT/NAME.
+enum class TestStore { kSqlite, kPostgres };
+
+inline std::vector<TestStore> TestStores() {
+    const char* url = std::getenv("PLINTHAR_TEST_POSTGRES");
+    if (url && *url) return {TestStore::kSqlite, TestStore::kPostgres};
+    return {TestStore::kSqlite};
+}
+
+inline std::string NameOf(TestStore store) {
+    return store == TestStore::kSqlite ? "SQLite" : "PostgreSQL";
+}
+
+/// A PostgreSQL schema of its own on the tests' server, dropped with all in it. Its URL sends every backend
+/// that uses it there, so that tests side by side never meet.
+class ScratchSchema {
+public:
+    ScratchSchema() : _server(std::getenv("PLINTHAR_TEST_POSTGRES")) {
+        std::random_device random;
+        _name = fmt::format("test_{:08x}{:08x}", random(), random());
+        Run("CREATE SCHEMA " + _name);
+    }
+    ScratchSchema(const ScratchSchema&) = delete;
+    ScratchSchema& operator=(const ScratchSchema&) = delete;
+    ~ScratchSchema() {
+        try {
+            Run("DROP SCHEMA " + _name + " CASCADE");
+        } catch (const std::exception&) {
+            // A server gone before its tests is their fault to report, not this one's.
+        }
+    }
+
+    /// The server's own URL: not only this schema's.
+    const std::string& Server() const { return _server; }
+
+    std::string Url() const {
+        const char joint = _server.find('?') == std::string::npos ? '?' : '&';
+        return fmt::format("{}{}options=-csearch_path%3D{}", _server, joint, _name);
+    }
+
+    /// Runs statements on the schema, outside any backend.
+    pqxx::result Run(const std::string& sql) const {
+        pqxx::connection connection(_server);
+        pqxx::work work(connection);
+        work.exec("SET LOCAL search_path TO " + _name);
+        pqxx::result result = work.exec(sql);
+        work.commit();
+        return result;
+    }
+
+private:
+    std::string _server;
+    std::string _name;
+};

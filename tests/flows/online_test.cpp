@@ -1,12 +1,17 @@
+#include <csignal>
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "game/data/cloud_save.h"
 #include "online/firebase_auth.h"
 #include "online/firebase_remote_config_mgr.h"
 #include "online/firebase_server.h"
 #include "services/backend/backend_link.h"
+#include "services/backend/http_exchange.h"
 #include "support/child_process.h"
 #include "support/screen_test.h"
+#include "support/test_database.h"
 #include "theme/kit.h"
 
 using testing::ElementsAre;
@@ -381,5 +386,101 @@ TEST_F(Online, TheRemoteConfigurationIsActiveAtOnceAndOutlastsAnOutage) {
         EXPECT_FALSE(*FirebaseRemoteConfigMgr::disableNormalInterstitial);
     }
 }
+
+/// Two backend processes on one database, each started as the operator would.
+class SharedBackend : public Online, public testing::WithParamInterface<TestStore> {
+protected:
+    SharedBackend() {
+        const Names store = GetParam() == TestStore::kPostgres ? Names{"--database", schema.emplace().Url()}
+                                                               : Names{"--data-dir", serverFolder.Path()};
+        for (std::size_t k = 0; k < backends.size(); ++k) {
+            Names arguments{"--port", "0", "--country", "DE"};
+            arguments.insert(arguments.end(), store.begin(), store.end());
+            const std::string line = backends[k].emplace("plinthar-backend", arguments).ReadLine();
+            urls[k] = line.substr(line.find("http"));
+        }
+    }
+
+    struct Session {
+        std::string token;
+        std::string save;  ///< The path of the player's save.
+    };
+
+    /// A new anonymous player, signed in through one of the two.
+    Session SignInDevice(std::size_t through) {
+        const Json request{{"deviceId", "device"}, {"secret", std::string(32, 's')}};
+        const HttpExchange exchange{"POST", "/v1/auth/anonymous", request.dump(), ""};
+        const Json answer = Json::parse(*exchange.Run(urls[through], {}));
+        return {answer["token"], "/v1/tree/UserData/" + answer["userId"].get<std::string>()};
+    }
+
+    BackendResult<std::string> Send(std::size_t through, const std::string& method, const std::string& path,
+                                    const std::string& token, const std::string& body = "") {
+        return HttpExchange{method, path, body, token}.Run(urls[through], {});
+    }
+
+    static int StatusOf(const BackendResult<std::string>& answer) {
+        return answer ? Backend::kOk : answer.Failure().status;
+    }
+
+    std::optional<ScratchSchema> schema;
+    std::array<std::optional<ChildProcess>, 2> backends;
+    std::array<std::string, 2> urls;
+};
+
+TEST_P(SharedBackend, TwoGamesOnTwoProcessesMeetOnTheBoardAndShareASave) {
+    setup.backend.url = urls[0];
+    StartAtHome({{"gameData", SavedGame({{9, -1.5f}, {9, -0.54f}}, 700, 9)}, {"diamond", 600}});
+    BackToHome();
+    Introduce("Ada", 1);
+    SignIn();
+
+    const TempFolder second;
+    setup.backend.url = urls[1];
+    setup.host.options.dataDir = second.Path();
+    StartAtHome();
+    BackToHome();
+    Introduce("Bob", 2);
+    Go("Home/OnLeaderboardClicked");
+    // Ada posted as a guest and again once signed in.
+    EXPECT_THAT(Board(),
+                ElementsAre("Bob panda de 2", "Ada fox de 1024", "Ada fox de 1024", "Bob panda de 2"));
+    Go("Leaderboard/OnCloseClicked");
+    SignIn();
+    EXPECT_EQ(Coins(), 600);
+    Go("Home/OnPlayClick");
+    EXPECT_EQ(State()["score"], 700);
+}
+
+TEST_P(SharedBackend, ASignOutThroughOneEndsTheSessionOnBoth) {
+    const Session session = SignInDevice(0);
+    EXPECT_EQ(StatusOf(Send(1, "GET", session.save, session.token)), Backend::kOk);
+    ASSERT_TRUE(Send(1, "POST", "/v1/auth/sign-out", session.token));
+    EXPECT_EQ(StatusOf(Send(0, "GET", session.save, session.token)), Backend::kUnauthorized);
+    EXPECT_EQ(StatusOf(Send(1, "GET", session.save, session.token)), Backend::kUnauthorized);
+}
+
+TEST_P(SharedBackend, AProcessKilledMidRequestLosesNothingThatWasAnswered) {
+    const Session session = SignInDevice(0);
+    const std::string counter = session.save + "/n";
+    std::atomic<int> answered = -1;
+    std::promise<void> underWay;
+    std::thread writer([&] {
+        for (int n = 0; Send(0, "PUT", counter, session.token, std::to_string(n)); ++n) {
+            answered = n;
+            if (n == 20) underWay.set_value();
+        }
+    });
+    underWay.get_future().wait();
+    backends[0]->Signal(SIGKILL);
+    writer.join();
+
+    const int stored = std::stoi(*Send(1, "GET", counter, session.token));
+    EXPECT_GE(stored, answered);
+    EXPECT_LE(stored, answered + 1) << "at most the request that was cut off, whole";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, SharedBackend, testing::ValuesIn(TestStores()),
+                         [](const auto& store) { return NameOf(store.param); });
 
 }  // namespace

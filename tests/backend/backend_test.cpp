@@ -12,6 +12,7 @@
 #include "backend/server.h"
 #include "services/backend/backend_client.h"
 #include "services/backend/http_exchange.h"
+#include "support/tcp_relay.h"
 #include "support/temp_folder.h"
 #include "support/test_database.h"
 
@@ -217,6 +218,31 @@ TEST_P(BackendTest, BackendsThatStartTogetherMakeTheSchemaOnce) {
     const auto database = Database::Open(options);
     const auto steps = database->Transact([&] { return database->Query("SELECT step FROM schema_steps"); });
     EXPECT_EQ(std::ssize(steps.rows), std::ssize(SchemaSteps()));
+}
+
+TEST(BackendOnPostgres, AnUnreachableDatabaseIsAnsweredWith503UntilItReturns) {
+    if (TestStores().back() != TestStore::kPostgres) GTEST_SKIP() << "There is no PLINTHAR_TEST_POSTGRES.";
+    const TempFolder folder;
+    const ScratchSchema schema;
+    TcpRelay relay(schema.Port());
+    const Server server({.database = schema.Url(relay.Port()), .passwordCost = kCheapestPasswordCost});
+    BackendClient client({.url = server.Url(), .credentialsDir = folder.Path()});
+    const std::string save = "UserData/" + client.SignInAnonymously("device", {})->id;
+    ASSERT_TRUE(client.WriteTree(save, "1", {}));
+
+    relay.Cut();
+    EXPECT_EQ(StatusOf(client.WriteTree(save, "2", {})), kUnavailable);
+    EXPECT_EQ(StatusOf(client.ReadTree(save, {})), kUnavailable);
+    EXPECT_EQ(StatusOf(client.PostScore("device", 3, {"Ada", "DE"}, {})), kUnavailable);
+    EXPECT_TRUE(client.CurrentUser()) << "a 503 is no reason to forget the session";
+
+    relay.Restore();
+    EXPECT_EQ(*client.ReadTree(save, {}), "1");
+    EXPECT_TRUE(client.Top("Global", "1", {})->empty());
+    ASSERT_TRUE(client.WriteTree(save, "3", {}));
+    relay.Cut();
+    relay.Restore();
+    EXPECT_EQ(*client.ReadTree(save, {}), "3") << "a connection that was lost while idle is made again";
 }
 
 TEST(BackendSchema, AFileOfTheFirstLayoutKeepsItsPlayers) {

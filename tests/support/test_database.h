@@ -45,9 +45,15 @@ public:
     /// The server's own URL: not only this schema's.
     const std::string& Server() const { return _server; }
 
-    std::string Url() const {
-        const char joint = _server.find('?') == std::string::npos ? '?' : '&';
-        return fmt::format("{}{}options=-csearch_path%3D{}", _server, joint, _name);
+    /// The server's port, which its URL must name.
+    int Port() const { return std::stoi(_server.substr(PortAt(), PortEnd() - PortAt())); }
+
+    /// Through another port of this machine, when one is given.
+    std::string Url(std::optional<int> port = {}) const {
+        std::string url = _server;
+        if (port) url.replace(PortAt(), PortEnd() - PortAt(), std::to_string(*port));
+        const char joint = url.find('?') == std::string::npos ? '?' : '&';
+        return fmt::format("{}{}options=-csearch_path%3D{}", url, joint, _name);
     }
 
     /// Runs statements on the schema, outside any backend.
@@ -61,6 +67,9 @@ public:
     }
 
 private:
+    std::size_t PortEnd() const { return _server.find('/', _server.find("://") + 3); }
+    std::size_t PortAt() const { return _server.rfind(':', PortEnd()) + 1; }
+
     std::string _server;
     std::string _name;
 };

@@ -84,7 +84,8 @@ Json Accounts::Identify(const Json& request) {
         _database.Query("DELETE FROM identities WHERE expires <= $1", now);
         _database.Query("INSERT INTO identities (hash, user_id, expires) VALUES ($1, $2, $3)",
                         Secrets::Digest(token), account.id, now + kIdentitySeconds);
-        return Json{{"identityToken", token}, {"fullName", account.name}};
+        // The name that signs in is not shown to others, so the player keeps the name that they have.
+        return Json{{"identityToken", token}, {"fullName", ""}};
     });
 }
 

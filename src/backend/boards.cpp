@@ -26,7 +26,7 @@ bool IsCountryOrUnknown(std::string_view code) {
 std::optional<Filter> FilterOf(const std::string& board) {
     if (board == "Global") return Filter{"$1 = ''", ""};
     if (!board.starts_with(kCountryPrefix)) return std::nullopt;
-    const std::string country = board.substr(kCountryPrefix.size());
+    const std::string country = UpperCase(board.substr(kCountryPrefix.size()));
     if (!IsCountryOrUnknown(country)) return std::nullopt;
     return Filter{"country = $1", country};
 }
@@ -50,7 +50,7 @@ Json Post(Database& database, const Caller& caller, const Json& request) {
     const int value = score.get<int>();
     const Json& meta = Member(request, "meta");
     const std::string name = TextMember(meta, "Name");
-    const std::string country = TextMember(meta, "CountryCode");
+    const std::string country = UpperCase(TextMember(meta, "CountryCode"));
     const std::string avatar = TextMember(meta, "Avatar");
     if (!IsCountryOrUnknown(country)) throw Refusal(kBadRequest, "A country code is two letters.");
 

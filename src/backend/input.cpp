@@ -10,8 +10,11 @@ namespace Backend {
 constexpr std::size_t kMaxTextBytes = 256;
 
 Json ParseJson(std::string_view text) {
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxJsonDepth) throw Refusal(kBadRequest, "The JSON is nested too deeply.");
+    // An array or object opens at the depth of the levels around it.
+    const auto limitDepth = [](int depth, Json::parse_event_t event, Json&) {
+        const bool opens =
+            event == Json::parse_event_t::array_start || event == Json::parse_event_t::object_start;
+        if (opens && depth >= kMaxJsonDepth) throw Refusal(kBadRequest, "The JSON is nested too deeply.");
         return true;
     };
     Json value = Json::parse(text, limitDepth, false);
@@ -37,6 +40,13 @@ std::string TextMember(const Json& object, const char* key) {
 bool IsCountryCode(std::string_view text) {
     const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
     return text.size() == 2 && std::ranges::all_of(text, isLetter);
+}
+
+std::string UpperCase(std::string text) {
+    for (char& letter : text) {
+        if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+    }
+    return text;
 }
 
 }  // namespace Backend

@@ -30,4 +30,7 @@ std::string TextMember(const Json& object, const char* key);
 /// Whether the text is two ASCII letters.
 bool IsCountryCode(std::string_view text);
 
+/// The text with its ASCII letters in upper case: country codes are kept so.
+std::string UpperCase(std::string text);
+
 }  // namespace Backend

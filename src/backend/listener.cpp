@@ -1,48 +1,66 @@
 #include "backend/listener.h"
 
+#include <cstring>
+
 #include <fmt/format.h>
+#include <sys/socket.h>
 
 #include "backend/protocol.h"
 
 namespace Backend {
 namespace {
 
-constexpr std::size_t kThreads = 8;
+constexpr std::size_t kWorkers = 8;
 
-// Well above the largest body, so that a sender who overshoots is heard out and told why.
-constexpr std::size_t kMaxBytesRead = 8 * kMaxBodyBytes;
-
-/// Fails once too much has been read: the library sets no bound on a request's headers.
-class BoundedStream : public httplib::Stream {
+/// Runs each task where it is handed over: the accepting thread only passes connections on.
+class OnTheSpot : public httplib::TaskQueue {
 public:
-    explicit BoundedStream(Stream& inner) : _inner(inner) {}
+    void enqueue(std::function<void()> task) override { task(); }
+    void shutdown() override {}
+};
+
+/// A request that has arrived whole, and the way back to its sender.
+class HeardRequest : public httplib::Stream {
+public:
+    explicit HeardRequest(const Connection& connection) : _connection(connection) {}
 
     ssize_t read(char* bytes, size_t size) override {
-        if (_bytesRead > kMaxBytesRead) return -1;
-        const ssize_t count = _inner.read(bytes, size);
-        if (count > 0) _bytesRead += count;
-        return count;
+        const std::string& heard = _connection.bytes;
+        const std::size_t count = std::min(size, heard.size() - _read);
+        std::memcpy(bytes, heard.data() + _read, count);
+        _read += count;
+        return static_cast<ssize_t>(count);
     }
-    ssize_t write(const char* bytes, size_t size) override { return _inner.write(bytes, size); }
-    bool is_readable() const override { return _inner.is_readable(); }
-    bool is_writable() const override { return _inner.is_writable(); }
+    // The socket blocks, for no longer than the time-out that the accepting thread set on it.
+    ssize_t write(const char* bytes, size_t size) override {
+        return send(_connection.Socket(), bytes, size, MSG_NOSIGNAL);
+    }
+    bool is_readable() const override { return _read < _connection.bytes.size(); }
+    bool is_writable() const override { return true; }
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
-        _inner.get_remote_ip_and_port(ip, port);
+        ip = _connection.Address();
+        port = _connection.Port();
     }
     void get_local_ip_and_port(std::string& ip, int& port) const override {
-        _inner.get_local_ip_and_port(ip, port);
+        ip.clear();
+        port = 0;
     }
-    socket_t socket() const override { return _inner.socket(); }
+    socket_t socket() const override { return _connection.Socket(); }
 
 private:
-    Stream& _inner;
-    std::size_t _bytesRead = 0;
+    const Connection& _connection;
+    std::size_t _read = 0;
 };
 
 }  // namespace
 
+Listener::Listener(std::chrono::milliseconds requestDeadline, int connectionsPerAddress,
+                   std::string trustedProxy)
+    : _requestDeadline(requestDeadline),
+      _seats(std::make_shared<Seats>(connectionsPerAddress, std::move(trustedProxy))) {}
+
 int Listener::Start(const std::string& host, int port) {
-    new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    new_task_queue = [] { return new OnTheSpot; };
     set_payload_max_length(kMaxBodyBytes);
     set_tcp_nodelay(true);
     // The library's own options would let a second server share the port unnoticed.
@@ -54,6 +72,16 @@ int Listener::Start(const std::string& host, int port) {
     const int bound = port == 0 ? bind_to_any_port(host) : (bind_to_port(host, port) ? port : -1);
     if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {} port {}", host, port));
     ::listen(svr_sock_, SOMAXCONN);  // The library queues only five connections.
+
+    for (std::size_t i = 0; i < kWorkers; ++i)
+        _workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+    _arrivals.emplace(_requestDeadline, _seats, [this](Connection connection) {
+        {
+            std::scoped_lock lock(_mutex);
+            _queue.push_back(std::move(connection));
+        }
+        _arrived.notify_one();
+    });
     _thread = std::thread([this] { listen_after_bind(); });
     return bound;
 }
@@ -63,22 +91,34 @@ Listener::~Listener() {
     if (!_thread.joinable()) return;
     const socket_t socket = svr_sock_.exchange(INVALID_SOCKET);
     shutdown(socket, SHUT_RDWR);
-    _stopping.request_stop();
     _thread.join();
     close(socket);
+    _arrivals.reset();
+    for (std::jthread& worker : _workers) worker.request_stop();
+    _workers.clear();
 }
 
 bool Listener::process_and_close_socket(socket_t socket) {
-    const auto serveOne = [&](httplib::Stream& stream) {
-        const std::stop_callback hangUp(_stopping.get_token(), [socket] { shutdown(socket, SHUT_RDWR); });
-        BoundedStream bounded(stream);
-        bool isClosed = false;
-        return process_request(bounded, true, isClosed, nullptr);
-    };
-    const bool isServed =
-        httplib::detail::process_client_socket(socket, read_timeout_sec_, 0, write_timeout_sec_, 0, serveOne);
-    close(socket);
-    return isServed;
+    _arrivals->Add(socket);
+    return true;
+}
+
+void Listener::Work(const std::stop_token& stop) {
+    for (;;) {
+        std::unique_lock lock(_mutex);
+        if (!_arrived.wait(lock, stop, [this] { return !_queue.empty(); })) return;
+        Connection connection = std::move(_queue.front());
+        _queue.pop_front();
+        lock.unlock();
+        Serve(connection, stop);
+    }
+}
+
+void Listener::Serve(Connection& connection, const std::stop_token& stop) {
+    const std::stop_callback hangUp(stop, [&connection] { shutdown(connection.Socket(), SHUT_RDWR); });
+    HeardRequest heard(connection);
+    bool isClosed = false;
+    process_request(heard, true, isClosed, nullptr);
 }
 
 }  // namespace Backend

@@ -1,25 +1,43 @@
 #pragma once
 
-#include <stop_token>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include <httplib.h>
 
+#include "backend/arrivals.h"
+
 namespace Backend {
 
-/// An HTTP server that stops at once, whatever its peers are doing, and reads only so much from each.
-/// Private to the library.
+/// An HTTP server that stops at once, whatever its peers are doing, reads only so much from each, and lets
+/// no peer hold it up: a request is served only once it has arrived whole, and each address may hold only
+/// so many connections. Private to the library.
 class Listener : public httplib::Server {
 public:
+    /// Connections from `trustedProxy` are not counted against its address.
+    Listener(std::chrono::milliseconds requestDeadline, int connectionsPerAddress, std::string trustedProxy);
     ~Listener() override;
 
     /// Serves on threads of its own and gives the port. Throws when the address cannot be had.
     int Start(const std::string& host, int port);
 
 private:
+    /// Called where the connection was accepted, and passes it on.
     bool process_and_close_socket(socket_t socket) override;
+    void Work(const std::stop_token& stop);
+    void Serve(Connection& connection, const std::stop_token& stop);
 
-    std::stop_source _stopping;
+    std::chrono::milliseconds _requestDeadline;
+    std::shared_ptr<Seats> _seats;
+    std::mutex _mutex;
+    std::condition_variable_any _arrived;
+    std::deque<Connection> _queue;
+    std::vector<std::jthread> _workers;
+    std::optional<Arrivals> _arrivals;
     std::thread _thread;
 };
 

@@ -21,7 +21,12 @@ int main(int argc, char** argv) {
         ->excludes(dataDir);
     app.add_option("--host", options.host, "The address to listen on")->capture_default_str();
     app.add_option("--config", options.configFile, "The remote configuration, a JSON object");
-    app.add_option("--country", options.country, "The players' country code; by default the locale's region");
+    app.add_option("--country", options.country,
+                   "The players' country code; by default the locale's region, or none with --country-db");
+    app.add_option("--country-db", options.countryDatabase,
+                   "A country database, by which each player is placed by their address");
+    app.add_option("--trusted-proxy", options.trustedProxy,
+                   "The address of the one proxy whose X-Forwarded-For is believed");
     CLI11_PARSE(app, argc, argv);
     if (options.database.empty() && options.dataDir.empty()) {
         fmt::print(stderr, "plinthar-backend: give --data-dir or --database\n");

@@ -26,6 +26,15 @@ struct Options {
     int port = 0;                      ///< 0 takes a free one.
     std::filesystem::path configFile;  ///< The remote configuration, a JSON object; none when empty.
     std::string country;               ///< Two letters; when empty, the region of the locale.
+    /// A country database; when given, each player is placed by address, and `country` serves those whom
+    /// it does not know.
+    std::filesystem::path countryDatabase;
+    /// The one proxy whose X-Forwarded-For is believed; none when empty.
+    std::string trustedProxy;
+    /// How long a whole request may take to arrive.
+    std::chrono::milliseconds requestDeadline{10'000};
+    /// The most connections that one address may hold open.
+    int connectionsPerAddress = 16;
     PasswordCost passwordCost;
     Clock clock = std::chrono::system_clock::now;   ///< Called on the server's threads.
     std::function<void(std::string_view)> onError;  ///< Told of the server's own faults, on its threads.

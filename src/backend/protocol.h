@@ -24,6 +24,7 @@ enum Status {
     kUnauthorized = 401,  ///< The session is missing or has ended; never anything else.
     kForbidden = 403,
     kNotFound = 404,
+    kRequestTimeout = 408,
     kLengthRequired = 411,
     kTooLarge = 413,
     kPathTooLong = 414,

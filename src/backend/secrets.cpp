@@ -1,6 +1,7 @@
 #include "backend/secrets.h"
 
 #include <array>
+#include <semaphore>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -10,6 +11,19 @@ namespace Backend::Secrets {
 namespace {
 
 constexpr std::size_t kTokenBytes = 16;
+
+// Each hash takes its cost in memory, so a flood of sign-ins must queue rather than all hash at once.
+constexpr std::ptrdiff_t kHashesAtOnce = 2;
+std::counting_semaphore<kHashesAtOnce> hashing(kHashesAtOnce);
+
+/// Holds one of the places for hashing while it lives.
+class HashingPlace {
+public:
+    HashingPlace() { hashing.acquire(); }
+    HashingPlace(const HashingPlace&) = delete;
+    HashingPlace& operator=(const HashingPlace&) = delete;
+    ~HashingPlace() { hashing.release(); }
+};
 
 void StartSodium() {
     if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
@@ -35,6 +49,7 @@ std::string Digest(std::string_view text) {
 std::string HashPassword(std::string_view password, PasswordCost cost) {
     StartSodium();
     char hash[crypto_pwhash_STRBYTES];
+    const HashingPlace place;
     if (crypto_pwhash_str(hash, password.data(), password.size(), cost.passes, cost.memoryBytes) != 0) {
         throw std::runtime_error("a password cannot be hashed");
     }
@@ -43,6 +58,7 @@ std::string HashPassword(std::string_view password, PasswordCost cost) {
 
 bool MatchesPassword(const std::string& hash, std::string_view password) {
     StartSodium();
+    const HashingPlace place;
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 

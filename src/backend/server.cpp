@@ -2,10 +2,12 @@
 
 #include <fstream>
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "backend/boards.h"
+#include "backend/countries.h"
 #include "backend/database.h"
 #include "backend/listener.h"
 #include "backend/saves.h"
@@ -32,11 +34,38 @@ std::string LocaleRegion() {
     return "";
 }
 
-std::string ChooseCountry(const std::string& given) {
+/// The country of those whom the country database does not place, or of everyone without one.
+std::string ChooseCountry(const Options& options) {
+    const std::string& given = options.country;
     if (!given.empty() && !IsCountryCode(given)) throw std::runtime_error("a country code is two letters");
-    std::string country = given.empty() ? LocaleRegion() : given;
-    for (char& letter : country) letter = static_cast<char>(std::toupper(letter));
-    return country;
+    const bool hasBook = !options.countryDatabase.empty();
+    return UpperCase(given.empty() && !hasBook ? LocaleRegion() : given);
+}
+
+std::unique_ptr<CountryBook> OpenCountryBook(const std::filesystem::path& file) {
+    return file.empty() ? nullptr : std::make_unique<CountryBook>(file);
+}
+
+bool IsAddress(const std::string& text) {
+    unsigned char bytes[sizeof(in6_addr)];
+    return inet_pton(AF_INET, text.c_str(), bytes) == 1 || inet_pton(AF_INET6, text.c_str(), bytes) == 1;
+}
+
+std::string Trimmed(std::string_view text) {
+    while (text.starts_with(' ')) text.remove_prefix(1);
+    while (text.ends_with(' ')) text.remove_suffix(1);
+    return std::string(text);
+}
+
+/// Who sent the request: its peer, or for the trusted proxy the address that the proxy saw.
+std::string ClientOf(const Request& request, const std::string& trustedProxy) {
+    constexpr char kForwarded[] = "X-Forwarded-For";
+    const std::size_t count = request.get_header_value_count(kForwarded);
+    if (trustedProxy.empty() || request.remote_addr != trustedProxy || count == 0) return request.remote_addr;
+    // The proxy adds the address that it saw at the end; what stands before it, the client may have written.
+    const std::string forwarded = request.get_header_value(kForwarded, count - 1);
+    const std::string last = Trimmed(std::string_view(forwarded).substr(forwarded.rfind(',') + 1));
+    return IsAddress(last) ? last : request.remote_addr;
 }
 
 Json ReadConfig(const std::filesystem::path& file) {
@@ -88,9 +117,11 @@ class Server::Service {
 public:
     explicit Service(Options options)
         : _options(std::move(options)),
-          _country(ChooseCountry(_options.country)),
+          _country(ChooseCountry(_options)),
+          _countries(OpenCountryBook(_options.countryDatabase)),
           _database(Database::Open(_options)),
-          _accounts(*_database, _options.passwordCost, _options.clock) {
+          _accounts(*_database, _options.passwordCost, _options.clock),
+          _listener(_options.requestDeadline, _options.connectionsPerAddress, _options.trustedProxy) {
         ReadConfig(_options.configFile);  // A bad file is better reported now than at the first fetch.
         _listener.set_pre_routing_handler(Screen);
         _listener.set_error_handler(httplib::Server::HandlerWithResponse(Explain));
@@ -107,7 +138,9 @@ public:
 
 private:
     void AddPublicRoutes() {
-        _listener.Get(kServerInfoPath, Route([this](auto&) { return Json{{"country", _country}}; }));
+        _listener.Get(kServerInfoPath, Route([this](auto& request) {
+                          return Json{{"country", CountryOf(request)}};
+                      }));
         _listener.Get("/v1/config", Route([this](auto&) { return ReadConfig(_options.configFile); }));
         _listener.Get("/v1/boards/(.*)/sessions/1/top",
                       Route([this](auto& request) { return Boards::Top(*_database, request.matches[1]); }));
@@ -122,8 +155,10 @@ private:
     }
 
     void AddPrivateRoutes() {
-        _listener.Post("/v1/auth/sign-out",
-                       Route([this](auto& request) { return _accounts.SignOut(TokenOf(request)); }));
+        _listener.Post("/v1/auth/sign-out", Route([this](auto& request) {
+                           CallerOf(request);  // Only a session can be ended.
+                           return _accounts.SignOut(TokenOf(request));
+                       }));
         _listener.Get("/v1/tree/(.*)", Route([this](auto& request) {
                           return Saves::Read(*_database, CallerOf(request), request.matches[1]);
                       }));
@@ -147,6 +182,12 @@ private:
 
     Caller CallerOf(const Request& request) { return _accounts.Authenticate(TokenOf(request)); }
 
+    std::string CountryOf(const Request& request) const {
+        if (!_countries) return _country;
+        const std::string found = _countries->CountryOf(ClientOf(request, _options.trustedProxy));
+        return found.empty() ? _country : found;
+    }
+
     httplib::Server::Handler Route(std::function<Json(const Request&)> serve) {
         return [this, serve](const Request& request, Response& response) {
             try {
@@ -165,6 +206,7 @@ private:
 
     Options _options;
     std::string _country;
+    std::unique_ptr<CountryBook> _countries;  ///< None without a country database.
     std::unique_ptr<Database> _database;
     Accounts _accounts;
     Listener _listener;  // Last, so that it stops before what its handlers use goes.

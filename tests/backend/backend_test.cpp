@@ -7,58 +7,16 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include "backend/backend_fixture.h"
 #include "backend/database.h"
 #include "backend/secrets.h"
-#include "backend/server.h"
-#include "services/backend/backend_client.h"
 #include "services/backend/http_exchange.h"
 #include "support/tcp_relay.h"
-#include "support/temp_folder.h"
-#include "support/test_database.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace Backend;
-using Kind = BackendFailure::Kind;
-
-constexpr char kPassword[] = "correct horse";
-
-template <class T>
-int StatusOf(const BackendResult<T>& result) {
-    return result ? kOk : result.Failure().status;
-}
-
-class BackendTest : public testing::TestWithParam<TestStore> {
-protected:
-    BackendTest() {
-        if (GetParam() == TestStore::kPostgres) options.database = schema.emplace().Url();
-        Restart();
-    }
-
-    void Restart() {
-        options.dataDir = folder.Path() / "server";
-        options.passwordCost = kCheapestPasswordCost;
-        options.clock = [this] { return std::chrono::system_clock::from_time_t(seconds); };
-        server.reset();
-        server.emplace(options);
-    }
-
-    BackendClient Install(const std::string& name) {
-        return BackendClient(
-            {.url = server->Url(), .credentialsDir = folder.Path() / name, .isBuiltIn = true});
-    }
-
-    static std::string SignIn(BackendClient& client, const std::string& name) {
-        return client.SignInWithIdentity(client.Identify(name, kPassword, {})->token, {})->id;
-    }
-
-    TempFolder folder;
-    std::optional<ScratchSchema> schema;
-    std::atomic<int> seconds = 1'000'000;
-    Options options;
-    std::optional<Server> server;
-};
+using namespace backend_test;
 
 TEST_P(BackendTest, SignInAndSaveOutliveBothEndsAndSecretsStayPrivate) {
     auto first = Install("a");
@@ -98,7 +56,7 @@ TEST_P(BackendTest, GuessesAreSlowedAndIdentitiesAreShortLived) {
     EXPECT_EQ(StatusOf(client.Identify("Ada", kPassword, {})), kTooManyAttempts);
     seconds += 300;
     EXPECT_EQ(StatusOf(client.SignInWithIdentity(stale, {})), kForbidden);
-    EXPECT_EQ(client.Identify("ada", kPassword, {})->fullName, "Ada");
+    EXPECT_TRUE(client.Identify("ada", kPassword, {}));
 }
 
 TEST_P(BackendTest, PlayersReachOnlyTheirOwnAndDeletionTakesAllOfIt) {
@@ -265,7 +223,7 @@ TEST(BackendSchema, AFileOfTheFirstLayoutKeepsItsPlayers) {
     const HttpExchange read{"GET", "/v1/tree/UserData/user-1/Meta", "", token};
     EXPECT_EQ(*read.Run(server.Url(), {}), "1");
     BackendClient client({.url = server.Url(), .credentialsDir = folder.Path() / "client"});
-    EXPECT_EQ(client.Identify("ADA", kPassword, {})->fullName, "Ada");
+    EXPECT_TRUE(client.Identify("ADA", kPassword, {}));
     EXPECT_EQ(StatusOf(client.Identify("ada", "another password", {})), kForbidden);
     const auto rows = *client.Top("Country_DE", "1", {});
     ASSERT_EQ(rows.size(), 1U);

@@ -265,11 +265,12 @@ TEST_F(Online, AMalformedCloudSaveChangesNothing) {
     ahead["FreeClaimed"] = std::vector(30, true);
     ahead["BattleClaimed"][30] = true;
     ahead["DisplayName"] = "";
+    const Json name = Pref("DisplayName");
     PutInCloud("Data", with("CurrentSaveGame", "{}"));
     EXPECT_TRUE(Sync());
     EXPECT_EQ(Wallet(), std::tuple(5, 0, 1));
     EXPECT_EQ(Pref("gameData"), "");
-    EXPECT_EQ(Pref("DisplayName"), "Ada");
+    EXPECT_EQ(Pref("DisplayName"), name);
     EXPECT_NE(Pref("mergePassClaim_free_1"), 1);
     EXPECT_EQ(Pref("mergePassClaim_battle_31"), 1);
 
@@ -343,13 +344,17 @@ TEST_F(Online, BoardsAreCachedAndAFailedPostIsSentAgain) {
 
 TEST_F(Online, ANameHasThreeToTwentyCharactersAndIsAskedOfAnAccountOnce) {
     StartAtHome();
+    const Json guest = Pref("DisplayName");
     SignIn();
+    // The account's name is for signing in, and others never see it.
+    EXPECT_EQ(Pref("DisplayName"), guest);
+    EXPECT_NE(guest, "Ada");
     Tap("Home/OnLeaderboardClicked");
     WaitFor("NameInput");
     Fill("NameInput/NameInput", "ゆう");
     Go("NameInput/OnOkClicked");
     EXPECT_TRUE(Shows("NameInput/InstructionText"));
-    EXPECT_EQ(Pref("DisplayName"), "Ada");
+    EXPECT_EQ(Pref("DisplayName"), guest);
 
     Fill("NameInput/NameInput", "ééééééééééééééééééé12");
     Go("NameInput/OnOkClicked");

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <csignal>
+#include <fstream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -58,6 +59,8 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
         const char* saying;
         Texts environment = kNoDesktop;
     };
+    const std::string countries = folder.Path() / "countries.mmdb";
+    std::ofstream(countries) << "not a country database";
     const Case cases[] = {
         {"plinthar", {"--fly"}, "--fly"},
         {"plinthar", {"--size", "720"}, "WIDTHxHEIGHT"},
@@ -67,6 +70,9 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
         {"plinthar", onFolder, "OpenGL ES 3.0", {"SDL_VIDEODRIVER=dummy"}},
         {"plinthar-drive", {}, "--data-dir"},
         {"plinthar-drive", {"--data-dir", folder.Path(), "--now", "2025-02-30T10:00:00Z"}, "--now"},
+        {"plinthar-backend",
+         {"--port", "0", "--data-dir", folder.Path(), "--country-db", countries},
+         "cannot read the country database"},
     };
     for (const Case& each : cases) {
         ExpectOneLineFailure(ChildProcess(each.program, each.arguments, each.environment).Finish(),

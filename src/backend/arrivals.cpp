@@ -1,0 +1,238 @@
+#include "backend/arrivals.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <utility>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "backend/protocol.h"
+
+namespace Backend {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr std::size_t kMaxHeadBytes = 16 * 1024;
+constexpr std::size_t kReadChunk = 16 * 1024;
+constexpr std::string_view kEndOfHead = "\r\n\r\n";
+
+// Well above the largest body, so that a sender who overshoots is heard out and told why.
+constexpr std::size_t kMaxBytesHeard = 8 * kMaxBodyBytes;
+
+void SetBlocking(int socket, bool isBlocking) {
+    const int flags = fcntl(socket, F_GETFL);
+    fcntl(socket, F_SETFL, isBlocking ? flags & ~O_NONBLOCK : flags | O_NONBLOCK);
+}
+
+/// Says why in a few bytes, without waiting for a peer that may not read.
+void Turn(int socket, int status, std::string_view reason, std::string_view text) {
+    const std::string body = fmt::format(R"({{"error":"{}"}})", text);
+    const std::string answer = fmt::format(
+        "HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\nConnection: "
+        "close\r\n\r\n{}",
+        status, reason, body.size(), body);
+    send(socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+}
+
+std::string Lowered(std::string_view text) {
+    std::string lowered(text);
+    std::ranges::transform(lowered, lowered.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lowered;
+}
+
+/// The value of a header in a request's head, or none.
+std::optional<std::string> HeaderOf(std::string_view head, std::string_view lowerName) {
+    for (std::size_t start = head.find("\r\n"); start != std::string_view::npos && start < head.size();) {
+        start += 2;
+        const std::size_t end = head.find("\r\n", start);
+        const std::string_view line = head.substr(start, end - start);
+        const std::size_t colon = line.find(':');
+        if (colon != std::string_view::npos && Lowered(line.substr(0, colon)) == lowerName) {
+            std::string_view value = line.substr(colon + 1);
+            while (value.starts_with(' ') || value.starts_with('\t')) value.remove_prefix(1);
+            return std::string(value);
+        }
+        start = end;
+    }
+    return std::nullopt;
+}
+
+/// Whether the request has come as far as the server will read it. What comes after is not read.
+bool IsWhole(const std::string& bytes, std::size_t received) {
+    if (received > kMaxBytesHeard) return true;
+    const std::size_t headEnd = bytes.find(kEndOfHead);
+    if (headEnd == std::string::npos) return bytes.size() > kMaxHeadBytes;
+    const std::string_view head(bytes.data(), headEnd + 2);
+    // The server refuses such a request before its body.
+    if (HeaderOf(head, "transfer-encoding") || HeaderOf(head, "content-encoding")) return true;
+    const auto length = HeaderOf(head, "content-length");
+    std::size_t bodyBytes = 0;
+    if (length) {
+        const char* end = length->data() + length->size();
+        if (std::from_chars(length->data(), end, bodyBytes).ptr != end) return true;
+    }
+    return received >= headEnd + kEndOfHead.size() + bodyBytes;
+}
+
+}  // namespace
+
+bool Seats::Take(const std::string& address) {
+    if (address == _exempt) return true;
+    std::scoped_lock lock(_mutex);
+    int& taken = _taken[address];
+    if (taken >= _perAddress) return false;
+    ++taken;
+    return true;
+}
+
+void Seats::Give(const std::string& address) {
+    if (address == _exempt) return;
+    std::scoped_lock lock(_mutex);
+    if (--_taken[address] <= 0) _taken.erase(address);
+}
+
+std::pair<std::string, int> PeerOf(int socket) {
+    sockaddr_storage peer{};
+    socklen_t size = sizeof peer;
+    char host[NI_MAXHOST] = "";
+    char port[NI_MAXSERV] = "";
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0 ||
+        getnameinfo(reinterpret_cast<sockaddr*>(&peer), size, host, sizeof host, port, sizeof port,
+                    NI_NUMERICHOST | NI_NUMERICSERV) != 0) {
+        return {"", 0};
+    }
+    return {host, std::atoi(port)};
+}
+
+Connection::Connection(int socket, std::string address, std::shared_ptr<Seats> seats)
+    : _socket(socket), _address(std::move(address)), _seats(std::move(seats)) {
+    _port = PeerOf(socket).second;
+}
+
+Connection::Connection(Connection&& other) noexcept
+    : bytes(std::move(other.bytes)),
+      _socket(std::exchange(other._socket, -1)),
+      _address(std::move(other._address)),
+      _port(other._port),
+      _seats(std::move(other._seats)) {}
+
+Connection::~Connection() {
+    if (_socket < 0) return;
+    shutdown(_socket, SHUT_RDWR);
+    close(_socket);
+    if (_seats) _seats->Give(_address);
+}
+
+Arrivals::Arrivals(std::chrono::milliseconds deadline, std::shared_ptr<Seats> seats, Deliver deliver)
+    : _deadline(deadline),
+      _seats(std::move(seats)),
+      _deliver(std::move(deliver)),
+      _wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+    if (_wake < 0) throw std::runtime_error("cannot make an event for the listener");
+    _thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+}
+
+Arrivals::~Arrivals() {
+    _thread.request_stop();
+    const std::uint64_t one = 1;
+    write(_wake, &one, sizeof one);
+    _thread.join();
+    close(_wake);
+    for (const int socket : _newcomers) close(socket);
+}
+
+void Arrivals::Add(int socket) {
+    {
+        std::scoped_lock lock(_mutex);
+        _newcomers.push_back(socket);
+    }
+    const std::uint64_t one = 1;
+    write(_wake, &one, sizeof one);
+}
+
+void Arrivals::TakeNewcomers(std::vector<Waiting>& waiting) {
+    std::uint64_t count = 0;
+    read(_wake, &count, sizeof count);
+    std::vector<int> newcomers;
+    {
+        std::scoped_lock lock(_mutex);
+        newcomers.swap(_newcomers);
+    }
+    for (const int socket : newcomers) {
+        std::string address = PeerOf(socket).first;
+        if (!_seats->Take(address)) {
+            Turn(socket, kTooManyAttempts, "Too Many Requests", "Too many connections from your address.");
+            Connection(socket, std::move(address), nullptr);  // Closes it.
+            continue;
+        }
+        SetBlocking(socket, false);
+        waiting.push_back({Connection(socket, std::move(address), _seats), SteadyClock::now() + _deadline});
+    }
+}
+
+bool Arrivals::ReadFrom(Waiting& each) {
+    char chunk[kReadChunk];
+    for (;;) {
+        const ssize_t count = recv(each.connection.Socket(), chunk, sizeof chunk, 0);
+        if (count == 0) return false;
+        if (count < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+        each.received += count;
+        // What lies past the largest body is heard but not kept.
+        const std::size_t room = kMaxHeadBytes + kMaxBodyBytes + 1 -
+                                 std::min(each.connection.bytes.size(), kMaxHeadBytes + kMaxBodyBytes + 1);
+        each.connection.bytes.append(chunk, std::min<std::size_t>(count, room));
+        if (IsWhole(each.connection.bytes, each.received)) return true;
+    }
+}
+
+void Arrivals::Run(const std::stop_token& stop) {
+    std::vector<Waiting> waiting;
+    std::vector<pollfd> polled;
+    while (!stop.stop_requested()) {
+        polled.assign(1, {_wake, POLLIN, 0});
+        auto soonest = SteadyClock::time_point::max();
+        for (const Waiting& each : waiting) {
+            polled.push_back({each.connection.Socket(), POLLIN, 0});
+            soonest = std::min(soonest, each.deadline);
+        }
+        int timeout = -1;
+        if (!waiting.empty()) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(soonest - SteadyClock::now());
+            timeout = static_cast<int>(std::max<std::int64_t>(left.count(), 0));
+        }
+        if (poll(polled.data(), polled.size(), timeout) < 0 && errno != EINTR) break;
+
+        const auto now = SteadyClock::now();
+        std::vector<Waiting> still;
+        for (std::size_t i = 0; i < waiting.size(); ++i) {
+            Waiting& each = waiting[i];
+            if (polled[i + 1].revents != 0) {
+                if (!ReadFrom(each)) continue;  // Gone: closed with its seat.
+                if (IsWhole(each.connection.bytes, each.received)) {
+                    SetBlocking(each.connection.Socket(), true);
+                    _deliver(std::move(each.connection));
+                    continue;
+                }
+            }
+            if (now >= each.deadline) {
+                Turn(each.connection.Socket(), kRequestTimeout, "Request Timeout",
+                     "The request took too long to arrive.");
+                continue;
+            }
+            still.push_back(std::move(each));
+        }
+        waiting = std::move(still);
+        if (polled[0].revents != 0) TakeNewcomers(waiting);
+    }
+}
+
+}  // namespace Backend

@@ -53,6 +53,12 @@ BackendResult<> Acknowledged(const BackendResult<std::string>& answer) {
     return Read<std::monostate>(answer, [](const Json&) { return std::monostate(); });
 }
 
+/// Whether asking again could not help: the server has turned the request down, not just now.
+bool IsForGood(const BackendFailure& failure) {
+    return failure.kind == Kind::Refused && failure.status != Backend::kTooManyAttempts &&
+           failure.status < Backend::kServerError;
+}
+
 std::optional<std::string> OptionalText(const Json& object, const char* key) {
     if (!object.contains(key)) return std::nullopt;
     return object.at(key).get<std::string>();
@@ -73,7 +79,8 @@ BackendResult<BackendUser> BackendClient::SignInAnonymously(const std::string& d
                                                             std::stop_token stop) {
     const auto secret = _credentials.Secret();
     if (!secret) return StorageFailure();
-    return OpenSession(Post("/v1/auth/anonymous", {{"deviceId", deviceId}, {"secret", *secret}}), stop);
+    return OpenSession(Post("/v1/auth/anonymous", {{"deviceId", deviceId}, {"secret", *secret}}), deviceId,
+                       stop);
 }
 
 BackendResult<AccountIdentity> BackendClient::Identify(const std::string& name, const std::string& password,
@@ -89,7 +96,7 @@ BackendResult<AccountIdentity> BackendClient::Identify(const std::string& name, 
 
 BackendResult<BackendUser> BackendClient::SignInWithIdentity(const std::string& identityToken,
                                                              std::stop_token stop) {
-    return OpenSession(Post("/v1/auth/session", {{"identityToken", identityToken}}), stop);
+    return OpenSession(Post("/v1/auth/session", {{"identityToken", identityToken}}), "", stop);
 }
 
 std::optional<BackendSession> BackendClient::SignOut() {
@@ -175,18 +182,37 @@ BackendResult<std::string> BackendClient::Send(const HttpExchange& exchange, std
 }
 
 BackendResult<std::string> BackendClient::SendSignedIn(HttpExchange exchange, std::stop_token stop) {
-    if (const auto session = _credentials.Session()) exchange.token = session->token;
+    const auto session = _credentials.Session();
+    if (session) exchange.token = session->token;
     auto answer = Send(exchange, stop);
-    if (!answer && answer.Failure().status == Backend::kUnauthorized) _credentials.Forget(exchange.token);
-    return answer;
+    if (!session || answer || answer.Failure().status != Backend::kUnauthorized) return answer;
+
+    // A session ends after long disuse; the install opens another without asking the player anything.
+    const auto renewed = Renew(*session, stop);
+    if (!renewed && !IsForGood(renewed.Failure())) return renewed.Failure();  // Tried again next time.
+    const auto current = _credentials.Session();
+    if (!renewed || !current) {
+        _credentials.Forget(session->token);
+        return answer;
+    }
+    exchange.token = current->token;
+    return Send(exchange, stop);
 }
 
-BackendResult<BackendUser> BackendClient::OpenSession(const HttpExchange& exchange, std::stop_token stop) {
-    return Read<BackendUser>(Send(exchange, stop), [this](const Json& json) -> BackendResult<BackendUser> {
+BackendResult<BackendUser> BackendClient::Renew(const BackendSession& ended, std::stop_token stop) {
+    if (ended.renewal.empty()) return BackendFailure{Kind::Refused, "The session cannot be renewed."};
+    if (ended.user.isAnonymous) return SignInAnonymously(ended.renewal, stop);
+    return OpenSession(Post("/v1/auth/renew", {{"renewal", ended.renewal}}), "", stop);
+}
+
+BackendResult<BackendUser> BackendClient::OpenSession(const HttpExchange& exchange,
+                                                      const std::string& deviceId, std::stop_token stop) {
+    return Read<BackendUser>(Send(exchange, stop), [&](const Json& json) -> BackendResult<BackendUser> {
         BackendSession session;
         json.at("userId").get_to(session.user.id);
         json.at("anonymous").get_to(session.user.isAnonymous);
         json.at("token").get_to(session.token);
+        session.renewal = session.user.isAnonymous ? deviceId : json.value("renewal", "");
         if (!_credentials.Keep(session)) return StorageFailure();
         return session.user;
     });

@@ -48,7 +48,8 @@ struct BoardPlace {
 };
 
 /// The game's side of the backend. Any threads may call it side by side. Calls that take a stop token block
-/// until they are answered or stopped. A session that the server no longer knows is forgotten.
+/// until they are answered or stopped. A session that the server no longer knows is renewed from what the
+/// install keeps, and forgotten when that is refused.
 class BackendClient {
 public:
     /// Reads the sign-in of the last run; sends nothing.
@@ -100,7 +101,10 @@ public:
 private:
     BackendResult<std::string> Send(const HttpExchange& exchange, std::stop_token stop) const;
     BackendResult<std::string> SendSignedIn(HttpExchange exchange, std::stop_token stop);
-    BackendResult<BackendUser> OpenSession(const HttpExchange& exchange, std::stop_token stop);
+    /// Keeps the session that the answer opens. A guest's is renewed with `deviceId`.
+    BackendResult<BackendUser> OpenSession(const HttpExchange& exchange, const std::string& deviceId,
+                                           std::stop_token stop);
+    BackendResult<BackendUser> Renew(const BackendSession& ended, std::stop_token stop);
 
     BackendClientOptions _options;
     CredentialStore _credentials;

@@ -23,6 +23,7 @@ CredentialStore::CredentialStore(const fs::path& folder, const std::string& back
         stored.at("userId").get_to(session.user.id);
         stored.at("anonymous").get_to(session.user.isAnonymous);
         stored.at("token").get_to(session.token);
+        session.renewal = stored.value("renewal", "");
         _session = session;
     } catch (const std::exception&) {
         // What could not be read is made anew at the next sign-in.
@@ -65,6 +66,7 @@ bool CredentialStore::Write(const std::string& secret, const std::optional<Backe
         stored["userId"] = session->user.id;
         stored["anonymous"] = session->user.isAnonymous;
         stored["token"] = session->token;
+        stored["renewal"] = session->renewal;
     }
     try {
         fs::create_directories(_file.parent_path());

@@ -16,6 +16,9 @@ struct BackendUser {
 struct BackendSession {
     BackendUser user;
     std::string token;
+    /// What opens a new session when this one has ended: for a guest its device id, which goes with the
+    /// install's secret; for an account a renewal credential, never the password. Empty when unknown.
+    std::string renewal;
 };
 
 /// This install's secret and sign-in at one backend, in a file that only its owner can read. Thread-safe.

@@ -12,6 +12,12 @@ namespace Backend {
 namespace {
 
 constexpr std::int64_t kIdentitySeconds = 5 * 60;
+constexpr std::int64_t kDaySeconds = 24 * 60 * 60;
+constexpr std::int64_t kSessionSeconds = 30 * kDaySeconds;
+// A renewal credential serves as long, unused: then the player signs in again.
+constexpr std::int64_t kRenewalSeconds = 365 * kDaySeconds;
+// A session's use is written down no more often, so that reading costs no write.
+constexpr std::int64_t kUseGrainSeconds = 60 * 60;
 constexpr std::size_t kMinSecretBytes = 32;
 
 // No device id may begin so, or a device could pose as an account on the boards.
@@ -32,10 +38,10 @@ std::string Trimmed(std::string text) {
 
 }  // namespace
 
-Accounts::Accounts(Database& database, PasswordCost cost, Clock clock)
-    : _database(database), _cost(cost), _clock(std::move(clock)) {}
+Accounts::Accounts(Database& database, PasswordCost cost, AddressLimits limits, Clock clock)
+    : _database(database), _cost(cost), _clock(std::move(clock)), _throttle(database, limits) {}
 
-Json Accounts::SignInAnonymously(const Json& request) {
+Json Accounts::SignInAnonymously(const Json& request, const std::string& address) {
     const std::string device = TextMember(request, "deviceId");
     const std::string secret = TextMember(request, "secret");
     if (device.empty() || device.starts_with(kUserIdPrefix))
@@ -43,10 +49,12 @@ Json Accounts::SignInAnonymously(const Json& request) {
     if (secret.size() < kMinSecretBytes) throw Refusal(kBadRequest, "The secret is too short.");
 
     const std::string hash = Secrets::Digest(secret);
+    const std::int64_t now = Now();
     return _database.Transact([&] {
-        _database.Query(
+        const Rows made = _database.Query(
             "INSERT INTO users (id, device, secret_hash) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING",
             NewUserId(), device, hash);
+        if (made.changed > 0) _throttle.Count(Throttle::Kind::kNewGuest, address, now);
         const Rows user =
             _database.Query("SELECT id FROM users WHERE device = $1 AND secret_hash = $2", device, hash);
         if (user.empty()) throw Refusal(kForbidden, "This device id belongs to another install.");
@@ -56,7 +64,7 @@ Json Accounts::SignInAnonymously(const Json& request) {
     });
 }
 
-Json Accounts::Identify(const Json& request) {
+Json Accounts::Identify(const Json& request, const std::string& address) {
     const std::string name = Trimmed(TextMember(request, "name"));
     const std::string password = TextMember(request, "password");
     if (name.empty() || CountCharacters(name) > kMaxAccountNameCharacters) {
@@ -67,19 +75,21 @@ Json Accounts::Identify(const Json& request) {
                       fmt::format("A password has at least {} characters.", kMinPasswordCharacters));
     }
 
-    // Hashing is slow by design, so it happens between transactions.
+    // Hashing is slow by design, so it happens between transactions, and each limit is counted before it.
+    const std::int64_t now = Now();
     const std::optional<Account> known = Find(name);
+    const auto kind = known ? Throttle::Kind::kSignIn : Throttle::Kind::kSignUp;
+    _database.Transact([&] { _throttle.Count(kind, address, now); });
     const Account account = known ? *known : Register(name, password);
     if (known) {
-        _throttle.Admit(account.id, _clock());
+        _database.Transact([&] { _throttle.Admit(account.id, address, now); });
         if (!Secrets::MatchesPassword(account.passwordHash, password)) {
             throw Refusal(kForbidden, "Wrong password for this name.");
         }
-        _throttle.Forgive(account.id);
+        _database.Transact([&] { _throttle.Forgive(account.id, address); });
     }
 
     const std::string token = Secrets::NewToken();
-    const std::int64_t now = std::chrono::system_clock::to_time_t(_clock());
     return _database.Transact([&] {
         _database.Query("DELETE FROM identities WHERE expires <= $1", now);
         _database.Query("INSERT INTO identities (hash, user_id, expires) VALUES ($1, $2, $3)",
@@ -91,7 +101,7 @@ Json Accounts::Identify(const Json& request) {
 
 Json Accounts::SignInWithIdentity(const Json& request) {
     const std::string hash = Secrets::Digest(TextMember(request, "identityToken"));
-    const std::int64_t now = std::chrono::system_clock::to_time_t(_clock());
+    const std::int64_t now = Now();
     return _database.Transact([&] {
         const Rows identity =
             _database.Query("SELECT user_id FROM identities WHERE hash = $1 AND expires > $2", hash, now);
@@ -99,6 +109,18 @@ Json Accounts::SignInWithIdentity(const Json& request) {
         const std::string id = identity[0].Text(0);
         _database.Query("DELETE FROM identities WHERE hash = $1", hash);
         return OpenSession(id, false);
+    });
+}
+
+Json Accounts::Renew(const Json& request) {
+    const std::string hash = Secrets::Digest(TextMember(request, "renewal"));
+    return _database.Transact([&] {
+        const Rows session =
+            _database.Query("SELECT user_id FROM sessions WHERE renewal_hash = $1 AND last_used > $2", hash,
+                            Now() - kRenewalSeconds);
+        if (session.empty()) throw Refusal(kForbidden, "The session cannot be renewed: sign in again.");
+        _database.Query("DELETE FROM sessions WHERE renewal_hash = $1", hash);
+        return OpenSession(session[0].Text(0), false);
     });
 }
 
@@ -119,11 +141,18 @@ Json Accounts::Delete(const Caller& caller, const Json& request) {
 }
 
 Caller Accounts::Authenticate(const std::string& token) {
+    const std::string hash = Secrets::Digest(token);
+    const std::int64_t now = Now();
     return _database.Transact([&] {
         const Rows user = _database.Query(
-            "SELECT id, coalesce(device, id) FROM sessions JOIN users ON id = user_id WHERE hash = $1",
-            Secrets::Digest(token));
+            "SELECT id, coalesce(device, id), last_used FROM sessions JOIN users ON id = user_id "
+            "WHERE hash = $1",
+            hash);
         if (user.empty()) throw Refusal(kUnauthorized, "You are not signed in.");
+        const std::int64_t lastUsed = user[0].Integer(2);
+        if (lastUsed <= now - kSessionSeconds) throw Refusal(kUnauthorized, "Your session has ended.");
+        if (lastUsed <= now - kUseGrainSeconds)
+            _database.Query("UPDATE sessions SET last_used = $1 WHERE hash = $2", now, hash);
         return Caller{user[0].Text(0), user[0].Text(1)};
     });
 }
@@ -149,9 +178,26 @@ Accounts::Account Accounts::Register(const std::string& name, const std::string&
 }
 
 Json Accounts::OpenSession(const std::string& userId, bool isAnonymous) {
+    const std::int64_t now = Now();
+    _database.Query("DELETE FROM sessions WHERE last_used <= $1", now - kRenewalSeconds);
     const std::string token = Secrets::NewToken();
-    _database.Query("INSERT INTO sessions (hash, user_id) VALUES ($1, $2)", Secrets::Digest(token), userId);
-    return {{"token", token}, {"userId", userId}, {"anonymous", isAnonymous}};
+    Json session{{"token", token}, {"userId", userId}, {"anonymous", isAnonymous}};
+    const std::string hash = Secrets::Digest(token);
+    // A guest renews with the install's secret; an account with this, which is kept like the session.
+    if (isAnonymous) {
+        _database.Query("INSERT INTO sessions (hash, user_id, last_used) VALUES ($1, $2, $3)", hash, userId,
+                        now);
+        return session;
+    }
+    const std::string renewal = Secrets::NewToken();
+    _database.Query("INSERT INTO sessions (hash, user_id, last_used, renewal_hash) VALUES ($1, $2, $3, $4)",
+                    hash, userId, now, Secrets::Digest(renewal));
+    session["renewal"] = renewal;
+    return session;
+}
+
+std::int64_t Accounts::Now() const {
+    return std::chrono::system_clock::to_time_t(_clock());
 }
 
 }  // namespace Backend

@@ -18,18 +18,22 @@ struct Caller {
 };
 
 /// Users and their sessions. Each operation takes a request's body and gives its answer, or throws a Refusal.
+/// `address` is the client's, as Throttle counts it. A session ends after 30 days unused.
 class Accounts {
 public:
-    Accounts(Database& database, PasswordCost cost, Clock clock);
+    Accounts(Database& database, PasswordCost cost, AddressLimits limits, Clock clock);
 
     /// Opens a session for a device, which its first sign-in binds to the install's secret.
-    Json SignInAnonymously(const Json& request);
+    Json SignInAnonymously(const Json& request, const std::string& address);
 
     /// Gives an identity token for a name and password, making the account on first use.
-    Json Identify(const Json& request);
+    Json Identify(const Json& request, const std::string& address);
 
-    /// Spends an identity token on a session.
+    /// Spends an identity token on a session, which comes with a credential that renews it.
     Json SignInWithIdentity(const Json& request);
+
+    /// Spends a renewal credential on a new session of its account, with a new credential.
+    Json Renew(const Json& request);
 
     Json SignOut(const std::string& token);
 
@@ -48,7 +52,9 @@ private:
 
     std::optional<Account> Find(const std::string& name);
     Account Register(const std::string& name, const std::string& password);
+    /// Inside a transaction.
     Json OpenSession(const std::string& userId, bool isAnonymous);
+    std::int64_t Now() const;
 
     Database& _database;
     PasswordCost _cost;

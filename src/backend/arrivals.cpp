@@ -85,10 +85,20 @@ bool IsWhole(const std::string& bytes, std::size_t received) {
 
 }  // namespace
 
+std::string AddressKey(const std::string& address) {
+    in6_addr bytes{};
+    constexpr std::size_t kNetworkBytes = 8;
+    if (inet_pton(AF_INET6, address.c_str(), &bytes) != 1 || IN6_IS_ADDR_V4MAPPED(&bytes)) return address;
+    std::fill(std::begin(bytes.s6_addr) + kNetworkBytes, std::end(bytes.s6_addr), 0);
+    char text[INET6_ADDRSTRLEN] = "";
+    inet_ntop(AF_INET6, &bytes, text, sizeof text);
+    return std::string(text) + "/64";
+}
+
 bool Seats::Take(const std::string& address) {
     if (address == _exempt) return true;
     std::scoped_lock lock(_mutex);
-    int& taken = _taken[address];
+    int& taken = _taken[AddressKey(address)];
     if (taken >= _perAddress) return false;
     ++taken;
     return true;
@@ -97,7 +107,8 @@ bool Seats::Take(const std::string& address) {
 void Seats::Give(const std::string& address) {
     if (address == _exempt) return;
     std::scoped_lock lock(_mutex);
-    if (--_taken[address] <= 0) _taken.erase(address);
+    const std::string key = AddressKey(address);
+    if (--_taken[key] <= 0) _taken.erase(key);
 }
 
 std::pair<std::string, int> PeerOf(int socket) {

@@ -11,6 +11,10 @@
 
 namespace Backend {
 
+/// What of an address one client can be taken to hold: an IPv4 address whole, of IPv6 the first 64 bits,
+/// which are one network's.
+std::string AddressKey(const std::string& address);
+
 /// How many connections each address may hold open, counted from accept to close. Thread-safe.
 class Seats {
 public:

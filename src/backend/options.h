@@ -19,6 +19,13 @@ struct PasswordCost {
 /// The least that Argon2id accepts; for tests.
 constexpr PasswordCost kCheapestPasswordCost{1, 8 * 1024};
 
+/// How many requests of each kind one client address may make in an hour.
+struct AddressLimits {
+    int signUps = 10;    ///< New accounts.
+    int signIns = 60;    ///< Names and passwords checked.
+    int newGuests = 10;  ///< Anonymous players not seen before.
+};
+
 struct Options {
     std::filesystem::path dataDir;  ///< Made if it is missing; holds the SQLite database.
     std::string database;           ///< A PostgreSQL URL, in place of SQLite in dataDir.
@@ -35,6 +42,7 @@ struct Options {
     std::chrono::milliseconds requestDeadline{10'000};
     /// The most connections that one address may hold open.
     int connectionsPerAddress = 16;
+    AddressLimits perAddress;
     PasswordCost passwordCost;
     Clock clock = std::chrono::system_clock::now;   ///< Called on the server's threads.
     std::function<void(std::string_view)> onError;  ///< Told of the server's own faults, on its threads.

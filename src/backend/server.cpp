@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "backend/arrivals.h"
 #include "backend/boards.h"
 #include "backend/countries.h"
 #include "backend/database.h"
@@ -120,7 +121,7 @@ public:
           _country(ChooseCountry(_options)),
           _countries(OpenCountryBook(_options.countryDatabase)),
           _database(Database::Open(_options)),
-          _accounts(*_database, _options.passwordCost, _options.clock),
+          _accounts(*_database, _options.passwordCost, _options.perAddress, _options.clock),
           _listener(_options.requestDeadline, _options.connectionsPerAddress, _options.trustedProxy) {
         ReadConfig(_options.configFile);  // A bad file is better reported now than at the first fetch.
         _listener.set_pre_routing_handler(Screen);
@@ -145,13 +146,16 @@ private:
         _listener.Get("/v1/boards/(.*)/sessions/1/top",
                       Route([this](auto& request) { return Boards::Top(*_database, request.matches[1]); }));
         _listener.Post("/v1/auth/anonymous", Route([this](auto& request) {
-                           return _accounts.SignInAnonymously(ParseJson(request.body));
+                           return _accounts.SignInAnonymously(ParseJson(request.body), AddressOf(request));
                        }));
-        _listener.Post("/v1/auth/identify",
-                       Route([this](auto& request) { return _accounts.Identify(ParseJson(request.body)); }));
+        _listener.Post("/v1/auth/identify", Route([this](auto& request) {
+                           return _accounts.Identify(ParseJson(request.body), AddressOf(request));
+                       }));
         _listener.Post("/v1/auth/session", Route([this](auto& request) {
                            return _accounts.SignInWithIdentity(ParseJson(request.body));
                        }));
+        _listener.Post("/v1/auth/renew",
+                       Route([this](auto& request) { return _accounts.Renew(ParseJson(request.body)); }));
     }
 
     void AddPrivateRoutes() {
@@ -181,6 +185,11 @@ private:
     }
 
     Caller CallerOf(const Request& request) { return _accounts.Authenticate(TokenOf(request)); }
+
+    /// The client as the limits count it.
+    std::string AddressOf(const Request& request) const {
+        return AddressKey(ClientOf(request, _options.trustedProxy));
+    }
 
     std::string CountryOf(const Request& request) const {
         if (!_countries) return _country;

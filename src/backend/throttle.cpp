@@ -4,31 +4,73 @@
 
 #include <fmt/format.h>
 
+#include "backend/database.h"
 #include "backend/input.h"
 
 namespace Backend {
+namespace {
+
+constexpr std::int64_t kWindowSeconds = 60 * 60;
 
 constexpr int kFailuresBeforeWait = 3;
-constexpr std::chrono::seconds kFirstWait{5};
+constexpr std::int64_t kFirstWaitSeconds = 5;
 constexpr int kMaxDoublings = 6;
-constexpr std::chrono::hours kMemory{1};
+constexpr std::int64_t kMemorySeconds = 60 * 60;
 
-void Throttle::Admit(const std::string& account, Time now) {
-    std::scoped_lock lock(_mutex);
-    std::erase_if(_records, [&](const auto& each) { return each.second.nextAttempt + kMemory < now; });
+struct Share {
+    const char* name;
+    int AddressLimits::*limit;
+    const char* what;
+};
 
-    Record& record = _records[account];
-    if (now < record.nextAttempt) {
-        const auto wait = std::chrono::ceil<std::chrono::seconds>(record.nextAttempt - now);
-        throw Refusal(kTooManyAttempts, fmt::format("Too many attempts. Try again in {} s.", wait.count()));
-    }
-    const int doublings = std::min(++record.failures - kFailuresBeforeWait, kMaxDoublings);
-    record.nextAttempt = doublings < 0 ? now : now + kFirstWait * (1 << doublings);
+constexpr Share kShares[] = {
+    {"sign-up", &AddressLimits::signUps, "new accounts"},
+    {"sign-in", &AddressLimits::signIns, "sign-ins"},
+    {"new-guest", &AddressLimits::newGuests, "new players"},
+};
+
+Refusal TooSoon(std::string_view what, std::int64_t seconds) {
+    return Refusal(kTooManyAttempts, fmt::format("Too many {}. Try again in {} s.", what, seconds));
 }
 
-void Throttle::Forgive(const std::string& account) {
-    std::scoped_lock lock(_mutex);
-    _records.erase(account);
+}  // namespace
+
+Throttle::Throttle(Database& database, AddressLimits limits) : _database(database), _limits(limits) {}
+
+void Throttle::Count(Kind kind, const std::string& address, std::int64_t now) {
+    const Share& share = kShares[static_cast<int>(kind)];
+    _database.Query("DELETE FROM address_limits WHERE since <= $1", now - kWindowSeconds);
+    _database.Query(
+        "INSERT INTO address_limits (kind, address, since, attempts) VALUES ($1, $2, $3, 1) "
+        "ON CONFLICT (kind, address) DO UPDATE SET attempts = address_limits.attempts + 1",
+        share.name, address, now);
+    const Rows counted = _database.Query(
+        "SELECT attempts, since FROM address_limits WHERE kind = $1 AND address = $2", share.name, address);
+    if (counted[0].Integer(0) > _limits.*share.limit) {
+        throw TooSoon(fmt::format("{} from your address", share.what),
+                      counted[0].Integer(1) + kWindowSeconds - now);
+    }
+}
+
+void Throttle::Admit(const std::string& account, const std::string& address, std::int64_t now) {
+    _database.Query("DELETE FROM password_guesses WHERE next_attempt <= $1", now - kMemorySeconds);
+    const Rows known = _database.Query(
+        "SELECT failures, next_attempt FROM password_guesses WHERE account = $1 AND address = $2", account,
+        address);
+    const std::int64_t failures = known.empty() ? 0 : known[0].Integer(0);
+    if (!known.empty() && now < known[0].Integer(1)) throw TooSoon("attempts", known[0].Integer(1) - now);
+
+    const std::int64_t doublings = std::min<std::int64_t>(failures + 1 - kFailuresBeforeWait, kMaxDoublings);
+    const std::int64_t next = doublings < 0 ? now : now + (kFirstWaitSeconds << doublings);
+    _database.Query(
+        "INSERT INTO password_guesses (account, address, failures, next_attempt) VALUES ($1, $2, $3, $4) "
+        "ON CONFLICT (account, address) DO UPDATE SET failures = excluded.failures, "
+        "next_attempt = excluded.next_attempt",
+        account, address, failures + 1, next);
+}
+
+void Throttle::Forgive(const std::string& account, const std::string& address) {
+    _database.Query("DELETE FROM password_guesses WHERE account = $1 AND address = $2", account, address);
 }
 
 }  // namespace Backend

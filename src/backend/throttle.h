@@ -1,31 +1,35 @@
 #pragma once
 
-#include <chrono>
-#include <map>
-#include <mutex>
 #include <string>
+
+#include "backend/options.h"
 
 namespace Backend {
 
-/// Slows down the guessing of passwords: after a few failures each attempt must wait twice as long.
+class Database;
+
+/// Limits what one client address may ask of the accounts, and slows the guessing of passwords. All that it
+/// knows is in the database, so that every backend process on it holds each client to the same. Call each
+/// operation inside a transaction: a refusal rolls back what the request did, and is not counted.
 class Throttle {
 public:
-    using Time = std::chrono::system_clock::time_point;
+    enum class Kind { kSignUp, kSignIn, kNewGuest };
 
-    /// Refuses an attempt that comes too soon. Any other counts as failed until Forgive, so that guesses
-    /// made side by side gain nothing.
-    void Admit(const std::string& account, Time now);
+    Throttle(Database& database, AddressLimits limits);
 
-    void Forgive(const std::string& account);
+    /// Counts a request, and refuses one beyond the address's share for the hour.
+    void Count(Kind kind, const std::string& address, std::int64_t now);
+
+    /// Refuses a guess at an account's password that comes too soon from this address: after a few failures
+    /// each must wait twice as long. Any other counts as failed until Forgive, so that guesses made side by
+    /// side gain nothing. Guesses from elsewhere are not slowed by these.
+    void Admit(const std::string& account, const std::string& address, std::int64_t now);
+
+    void Forgive(const std::string& account, const std::string& address);
 
 private:
-    struct Record {
-        int failures = 0;
-        Time nextAttempt;
-    };
-
-    std::mutex _mutex;
-    std::map<std::string, Record> _records;
+    Database& _database;
+    AddressLimits _limits;
 };
 
 }  // namespace Backend

@@ -30,6 +30,9 @@ int StatusOf(const BackendResult<T>& result) {
 
 class BackendFixture : public testing::Test {
 protected:
+    // Every player of a test comes from the one address, unless the test says otherwise.
+    BackendFixture() { options.perAddress = {.signUps = 1000, .signIns = 1000, .newGuests = 1000}; }
+
     void Restart() {
         options.dataDir = folder.Path() / "server";
         options.passwordCost = kCheapestPasswordCost;

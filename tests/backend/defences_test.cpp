@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/backend_fixture.h"
+#include "backend/database.h"
+#include "services/backend/http_exchange.h"
 #include "support/raw_peer.h"
 
 namespace {
@@ -124,6 +126,110 @@ TEST_F(ServerTest, ADamagedCountryDatabaseStopsTheStartAndSaysWhy) {
             EXPECT_THAT(fault.what(), testing::HasSubstr("cannot read the country database"));
         }
     }
+}
+
+/// A POST from one of the loopback addresses: its status, and its answer's JSON.
+std::pair<int, Json> PostFrom(int from, const std::string& url, std::string_view path, const Json& body) {
+    RawPeer peer(Loopback(from), url);
+    peer.Send(RawRequest("POST", path, body.dump(), "Content-Type: application/json\r\n"));
+    const std::string answer = peer.Answer();
+    return {StatusOfRaw(answer), Json::parse(BodyOfRaw(answer), nullptr, false)};
+}
+
+TEST_P(BackendTest, AFloodFromOneAddressIsCutOffStoresNothingAndSparesTheOthers) {
+    options.perAddress = {.signUps = 2, .signIns = 3, .newGuests = 2};
+    Restart();
+    const auto guest = [&](int from, const std::string& device) {
+        return PostFrom(from, server->Url(), "/v1/auth/anonymous",
+                        {{"deviceId", device}, {"secret", std::string(32, 's')}})
+            .first;
+    };
+    const auto identify = [&](int from, const std::string& name) {
+        return PostFrom(from, server->Url(), "/v1/auth/identify", {{"name", name}, {"password", kPassword}})
+            .first;
+    };
+    const auto users = [&] {
+        const auto database = Database::Open(options);
+        return database->Transact(
+            [&] { return database->Query("SELECT count(*) FROM users")[0].Integer(0); });
+    };
+
+    EXPECT_EQ(guest(2, "g1"), kOk);
+    EXPECT_EQ(guest(2, "g2"), kOk);
+    EXPECT_EQ(guest(2, "g3"), kTooManyAttempts);
+    EXPECT_EQ(guest(2, "g1"), kOk);  // Not new.
+    EXPECT_EQ(identify(2, "Ada"), kOk);
+    EXPECT_EQ(identify(2, "Bea"), kOk);
+    EXPECT_EQ(identify(2, "Cy"), kTooManyAttempts);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(identify(2, "Ada"), kOk) << i;
+    EXPECT_EQ(identify(2, "Ada"), kTooManyAttempts);
+    EXPECT_EQ(users(), 4);
+
+    EXPECT_EQ(guest(3, "g3"), kOk);
+    EXPECT_EQ(identify(3, "Cy"), kOk);
+    EXPECT_EQ(identify(3, "Ada"), kOk);
+    seconds += 60 * 60;
+    EXPECT_EQ(guest(2, "g4"), kOk);
+    EXPECT_EQ(identify(2, "Ada"), kOk);
+}
+
+TEST_P(BackendTest, WrongPasswordsFromOneAddressNeverKeepTheOwnerOutButStaySlow) {
+    ASSERT_TRUE(Install("a").Identify("Ada", kPassword, {}));
+    const auto guess = [&](int from, const char* password) {
+        return PostFrom(from, server->Url(), "/v1/auth/identify", {{"name", "Ada"}, {"password", password}})
+            .first;
+    };
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(guess(2, "a wrong guess"), kForbidden) << i;
+    EXPECT_EQ(guess(2, kPassword), kTooManyAttempts);
+    EXPECT_EQ(guess(3, kPassword), kOk);
+    EXPECT_EQ(guess(3, "a wrong guess"), kForbidden);
+
+    seconds += 5;
+    EXPECT_EQ(guess(2, "a wrong guess"), kForbidden);
+    seconds += 9;
+    EXPECT_EQ(guess(2, "a wrong guess"), kTooManyAttempts);
+    seconds += 1;
+    EXPECT_EQ(guess(2, kPassword), kOk);
+    EXPECT_EQ(guess(2, "a wrong guess"), kForbidden);
+    EXPECT_EQ(guess(2, kPassword), kOk);
+}
+
+/// What an install keeps of its sign-in.
+Json Kept(const std::filesystem::path& folder) {
+    for (const auto& file : std::filesystem::directory_iterator(folder))
+        return Json::parse(std::ifstream(file.path()));
+    return nullptr;
+}
+
+TEST_P(BackendTest, SessionsEndUnusedAndTheInstallRenewsThemUnasked) {
+    constexpr int kDay = 24 * 60 * 60;
+    auto guest = Install("g"), account = Install("a");
+    const std::string guestId = guest.SignInAnonymously("deviceG", {})->id;
+    const std::string accountId = SignIn(account, "Ada");
+    const std::string guestToken = Kept(folder.Path() / "g")["token"];
+    const std::string firstRenewal = Kept(folder.Path() / "a")["renewal"];
+
+    seconds += 29 * kDay;
+    ASSERT_TRUE(guest.WriteTree("UserData/" + guestId, "1", {}));
+    seconds += 29 * kDay;
+    EXPECT_EQ(Kept(folder.Path() / "g")["token"], guestToken);
+    ASSERT_TRUE(guest.ReadTree("UserData/" + guestId, {}));
+    EXPECT_TRUE(account.ReadTree("UserData/" + accountId, {}));
+    EXPECT_EQ(account.CurrentUser(), (BackendUser{accountId, false}));
+    EXPECT_NE(Kept(folder.Path() / "a")["renewal"], firstRenewal);
+    EXPECT_EQ(PostFrom(1, server->Url(), "/v1/auth/renew", {{"renewal", firstRenewal}}).first, kForbidden);
+
+    seconds += 31 * kDay;
+    const HttpExchange stale{"GET", "/v1/tree/UserData/" + guestId, "", guestToken};
+    EXPECT_EQ(StatusOf(stale.Run(server->Url(), {})), kUnauthorized);
+    EXPECT_EQ(*guest.ReadTree("UserData/" + guestId, {}), "1");
+    EXPECT_EQ(guest.CurrentUser(), (BackendUser{guestId, true}));
+    EXPECT_NE(Kept(folder.Path() / "g")["token"], guestToken);
+
+    // A credential unused for a year renews nothing, and the install is signed out as after any 401.
+    seconds += 365 * kDay;
+    EXPECT_EQ(StatusOf(account.ReadTree("UserData/" + accountId, {})), kUnauthorized);
+    EXPECT_FALSE(account.CurrentUser());
 }
 
 }  // namespace

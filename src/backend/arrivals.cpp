@@ -182,7 +182,8 @@ void Arrivals::TakeNewcomers(std::vector<Waiting>& waiting) {
         std::string address = PeerOf(socket).first;
         if (!_seats->Take(address)) {
             Turn(socket, kTooManyAttempts, "Too Many Requests", "Too many connections from your address.");
-            Connection(socket, std::move(address), nullptr);  // Closes it.
+            shutdown(socket, SHUT_RDWR);
+            close(socket);
             continue;
         }
         SetBlocking(socket, false);

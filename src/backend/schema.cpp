@@ -53,11 +53,10 @@ constexpr char kSharedNames[] = R"(
 
 // Sessions end after a while unused, and an account's session can be renewed with a credential of its own.
 // What one address has asked for, and the guesses at passwords, are kept here so that every backend process
-// holds each client to the same limits. Sessions already open count as used at the upgrade.
-constexpr char kLimitsSqlite[] = R"(
+// holds each client to the same limits.
+constexpr char kLimits[] = R"(
     ALTER TABLE sessions ADD COLUMN last_used BIGINT NOT NULL DEFAULT 0;
     ALTER TABLE sessions ADD COLUMN renewal_hash TEXT;
-    UPDATE sessions SET last_used = CAST(strftime('%s', 'now') AS BIGINT);
     CREATE UNIQUE INDEX sessions_by_renewal ON sessions (renewal_hash);
     CREATE INDEX sessions_by_last_use ON sessions (last_used);
     CREATE TABLE address_limits (
@@ -70,21 +69,11 @@ constexpr char kLimitsSqlite[] = R"(
     CREATE INDEX password_guesses_by_age ON password_guesses (next_attempt);
 )";
 
-constexpr char kLimitsPostgres[] = R"(
-    ALTER TABLE sessions ADD COLUMN last_used BIGINT NOT NULL DEFAULT 0;
-    ALTER TABLE sessions ADD COLUMN renewal_hash TEXT;
-    UPDATE sessions SET last_used = CAST(extract(epoch FROM now()) AS BIGINT);
-    CREATE UNIQUE INDEX sessions_by_renewal ON sessions (renewal_hash);
-    CREATE INDEX sessions_by_last_use ON sessions (last_used);
-    CREATE TABLE address_limits (
-        kind TEXT NOT NULL, address TEXT NOT NULL, since BIGINT NOT NULL, attempts BIGINT NOT NULL,
-        PRIMARY KEY (kind, address));
-    CREATE INDEX address_limits_by_age ON address_limits (since);
-    CREATE TABLE password_guesses (
-        account TEXT NOT NULL, address TEXT NOT NULL, failures BIGINT NOT NULL, next_attempt BIGINT NOT NULL,
-        PRIMARY KEY (account, address));
-    CREATE INDEX password_guesses_by_age ON password_guesses (next_attempt);
-)";
+// Sessions that were open before they could end count as used at the upgrade.
+constexpr char kSessionsUsedNowSqlite[] =
+    "UPDATE sessions SET last_used = CAST(strftime('%s', 'now') AS BIGINT)";
+constexpr char kSessionsUsedNowPostgres[] =
+    "UPDATE sessions SET last_used = CAST(extract(epoch FROM now()) AS BIGINT)";
 
 }  // namespace
 
@@ -92,7 +81,8 @@ const std::vector<SchemaStep>& SchemaSteps() {
     static const std::vector<SchemaStep> steps = {
         {kFirstTablesSqlite, kFirstTablesPostgres},
         {kSharedNames, kSharedNames},
-        {kLimitsSqlite, kLimitsPostgres},
+        {kLimits, kLimits},
+        {kSessionsUsedNowSqlite, kSessionsUsedNowPostgres},
     };
     return steps;
 }

@@ -3,6 +3,8 @@
 #include <future>
 #include <thread>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "game/data/cloud_save.h"
 #include "online/firebase_auth.h"
 #include "online/firebase_remote_config_mgr.h"
@@ -340,6 +342,24 @@ TEST_F(Online, BoardsAreCachedAndAFailedPostIsSentAgain) {
     Do("service backend ok");
     Wait(1);
     EXPECT_TRUE(State()["overlay"].is_null());
+}
+
+TEST_F(Online, AnEndedSessionIsRenewedUnaskedAndOneThatCannotBeSignsThePlayerOut) {
+    Serve();
+    StartAtHome();
+    SignIn();
+    const auto id = FirebaseAuth::I().GetUserIdReal();
+    SQLite::Database stored(serverFolder.Path() / "backend.db", SQLite::OPEN_READWRITE);
+    // As if unused for longer than a session lasts.
+    stored.exec("UPDATE sessions SET last_used = last_used - 31 * 24 * 60 * 60");
+    EXPECT_TRUE(Sync());
+    EXPECT_FALSE(Shows("Sheet/Account"));
+    EXPECT_FALSE(FirebaseAuth::I().IsAnonymous());
+    EXPECT_EQ(FirebaseAuth::I().GetUserIdReal(), id);
+
+    stored.exec("UPDATE sessions SET last_used = last_used - 31 * 24 * 60 * 60, renewal_hash = NULL");
+    EXPECT_FALSE(Sync());
+    EXPECT_FALSE(FirebaseAuth::I().IsLoggedIn());
 }
 
 TEST_F(Online, ANameHasThreeToTwentyCharactersAndIsAskedOfAnAccountOnce) {

@@ -66,6 +66,14 @@ std::optional<std::string> HeaderOf(std::string_view head, std::string_view lowe
     return std::nullopt;
 }
 
+/// Whether the sender waits to be told to send the body, which has not come yet.
+bool AwaitsContinue(const std::string& bytes) {
+    const std::size_t headEnd = bytes.find(kEndOfHead);
+    if (headEnd == std::string::npos) return false;
+    const auto expect = HeaderOf(std::string_view(bytes.data(), headEnd + 2), "expect");
+    return expect && Lowered(*expect) == "100-continue";
+}
+
 /// Whether the request has come as far as the server will read it. What comes after is not read.
 bool IsWhole(const std::string& bytes, std::size_t received) {
     if (received > kMaxBytesHeard) return true;
@@ -233,6 +241,12 @@ void Arrivals::Run(const std::stop_token& stop) {
                     SetBlocking(each.connection.Socket(), true);
                     _deliver(std::move(each.connection));
                     continue;
+                }
+                if (!each.isContinued && AwaitsContinue(each.connection.bytes)) {
+                    constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+                    send(each.connection.Socket(), kContinue.data(), kContinue.size(),
+                         MSG_NOSIGNAL | MSG_DONTWAIT);
+                    each.isContinued = true;
                 }
             }
             if (now >= each.deadline) {

@@ -76,6 +76,7 @@ private:
         Connection connection;
         std::chrono::steady_clock::time_point deadline;
         std::size_t received = 0;  ///< Also what was dropped past the largest body.
+        bool isContinued = false;  ///< Told to send the body that it holds back.
     };
 
     void Run(const std::stop_token& stop);

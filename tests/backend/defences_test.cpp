@@ -53,6 +53,17 @@ TEST_F(ServerTest, ARequestThatTakesTooLongIsTurnedAwayAndGivesBackItsPlace) {
     EXPECT_EQ(StatusOfRaw(prompt.Answer()), kOk);
 }
 
+TEST_F(ServerTest, ASenderThatWaitsToSendItsBodyIsToldToGoOn) {
+    RawPeer peer(Loopback(2), server->Url());
+    const std::string request =
+        RawRequest("POST", "/v1/auth/identify", R"({"name":"Ada"})", "Expect: 100-continue\r\n");
+    const std::size_t bodyAt = request.find("\r\n\r\n") + 4;
+    peer.Send(request.substr(0, bodyAt));
+    EXPECT_EQ(peer.Receive(), "HTTP/1.1 100 Continue\r\n\r\n");
+    peer.Send(request.substr(bodyAt));
+    EXPECT_THAT(peer.Answer(), testing::HasSubstr(R"(\"password\" is missing.)"));
+}
+
 TEST_P(BackendTest, OnlyASessionSignsOutNestingStopsAt32AndCountriesAreUpperCase) {
     auto client = Install("a");
     EXPECT_EQ(StatusOf(client.Revoke({{}, "forged"}, {})), kUnauthorized);

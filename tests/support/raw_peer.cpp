@@ -38,6 +38,12 @@ void RawPeer::Send(std::string_view bytes) {
     }
 }
 
+std::string RawPeer::Receive() {
+    char chunk[4096];
+    const ssize_t count = recv(_socket, chunk, sizeof chunk, 0);
+    return count > 0 ? std::string(chunk, count) : "";
+}
+
 std::string RawPeer::Answer() {
     std::string answer;
     char chunk[4096];

@@ -15,6 +15,8 @@ public:
     ~RawPeer();
 
     void Send(std::string_view bytes);
+    /// What comes next: at least a byte, unless the server has closed the connection.
+    std::string Receive();
     /// All that comes until the server closes the connection.
     std::string Answer();
 

@@ -46,7 +46,7 @@ public:
 
     // firebase_server_boards.cpp. A `type` is one of Constant::LeaderboardType...; any callback may be empty.
 
-    /// Posts a highest cube index, by default the saved game's, unless that would change nothing.
+    /// Posts a highest cube index, by default the best ever made, unless that would change nothing.
     void CheckAndPostScore(std::optional<int> score = std::nullopt);
     /// These two answer at once while their last answer is fresh.
     void GetTopLeaderboard(int type, std::function<void(int, const Rows&)> success, OnFail fail);
@@ -71,6 +71,8 @@ private:
 
     Routine CRGetLeaderboardData(int type, std::function<void(int, const Rows&, const OwnRow&)> success,
                                  OnFail fail);
+    /// Lets the next request of each board ask the backend: the score it holds is about to change.
+    void ForgetBoards();
     /// Makes the own row agree with the top list.
     void Reconcile(int type, const Rows& top, OwnRow& own);
 

@@ -95,13 +95,17 @@ void FirebaseServer::CheckAndPostScore(std::optional<int> score) {
     Log::Info("[FirebaseAuth]>>CheckAndPostScore");
     const auto userId = FirebaseAuth::I().GetUserId();
     if (!userId) return Log::Error("[FirebaseAuth]>>CheckAndPostScore-NoLogin");
-    if (!score) score = GetInt(Parse(GameData::GetGameData()), "highestIndex", 0);
+    // A row is the best cube ever made, which the running game can only have raised.
+    if (!score)
+        score = std::max(GameData::HighestNumberIndex(),
+                         GetInt(Parse(GameData::GetGameData()), "highestIndex", 0));
     const PlayerMeta meta = CurrentMeta();
     Log::Info("[FirebaseAuth]>>CheckAndPostScore-{0}", *score);
     if (PostScoreOperation && !PostScoreOperation->IsFault && PostScoreOperation->Check(*score, meta)) {
         return Log::Info("[FirebaseAuth]>>CheckAndPostScore-same_not_send");
     }
 
+    ForgetBoards();
     PostScoreOperation = std::make_shared<PostScoreOperationClass>();
     PostScoreOperation->Score = *score;
     PostScoreOperation->Meta = meta;
@@ -116,6 +120,12 @@ void FirebaseServer::CheckAndPostScore(std::optional<int> score) {
     BackendLink::Ask(this, onAnswer, &BackendClient::PostScore, *userId, *score,
                      PlayerProfile{meta.at("Name"), meta.at("CountryCode"), meta.at("Avatar")});
     Log::Info("[FirebaseAuth]>>CheckAndPostScore-End");
+}
+
+void FirebaseServer::ForgetBoards() {
+    // Requests go one at a time, so the next ones are answered with this post counted.
+    TopLeaderboardResultList = {};
+    MyRankLeaderboardResultList = {};
 }
 
 void FirebaseServer::GetTopLeaderboard(int type, std::function<void(int, const Rows&)> success, OnFail fail) {
@@ -202,9 +212,10 @@ void FirebaseServer::Reconcile(int type, const Rows& top, OwnRow& own) {
         // Without meta, so that the next request for the own rank asks again.
         slot = std::make_shared<GetRankOperationClass<OwnRow>>();
         slot->Success(own);
-    } else if (slot->Result && slot->Result->Rank < kFirstUnlistedRank) {
+    } else if (slot && slot->Result && slot->Result->Rank < kFirstUnlistedRank) {
         slot->Result->Rank = kFirstUnlistedRank;
         own = slot->Result;
     }
-    if (slot->Result) Hud().UpdateRank(type, slot->Result->Rank);
+    // A post while the two were out has emptied the slot.
+    if (slot && slot->Result) Hud().UpdateRank(type, slot->Result->Rank);
 }

@@ -344,6 +344,28 @@ TEST_F(Online, BoardsAreCachedAndAFailedPostIsSentAgain) {
     EXPECT_TRUE(State()["overlay"].is_null());
 }
 
+TEST_F(Online, TheBoardsShowTheBestCubeEverMadeWithoutARunningGame) {
+    StartAtHome({{"highestIndex", 10}});
+    // The second start finds the player signed in, and posts.
+    StartAtHome();
+    BackToHome();
+    Go("Home/OnLeaderboardClicked");
+    EXPECT_EQ(TextOf("Leaderboard/Value[0]"), "2048");
+    EXPECT_EQ(TextOf("Leaderboard/Value[1]"), "2048");
+}
+
+TEST_F(Online, ARecordIsRankedAtOnce) {
+    StartAtHome({{"gameData", SavedGame({{9, -1.5f}, {9, -0.54f}}, 700, 9)}});
+    Go("Home/OnPlayClick");
+    WaitFor("Rating");
+    EXPECT_EQ(TextOf("Game/LeaderboardGlobalRankText"), "#1");
+    Go("Rating/OnLaterClicked");
+    Go("Compliment/OnNoThanksClicked");
+    Tap("Game/OnLeaderboardClicked");
+    WaitFor("Leaderboard");
+    EXPECT_EQ(TextOf("Leaderboard/Value[0]"), "2048");
+}
+
 TEST_F(Online, AnEndedSessionIsRenewedUnaskedAndOneThatCannotBeSignsThePlayerOut) {
     Serve();
     StartAtHome();

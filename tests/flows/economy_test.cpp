@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "support/screen_test.h"
@@ -121,6 +123,40 @@ TEST_F(Offers, AnAnswerAfterThePopUpHasClosedGrantsAndClosesNothing) {
         EXPECT_THAT(Popups(), ElementsAre("Home"));
         EXPECT_EQ(State()["shield"], false);
     }
+}
+
+class CoinCounter : public ScreenTest {
+protected:
+    /// The figures that a coin label shows, frame by frame, for so long.
+    std::vector<int> Shown(std::string_view path, double seconds) {
+        std::vector<int> figures;
+        for (double waited = 0; waited < seconds; waited += Time::kFrameSeconds) {
+            figures.push_back(std::stoi(TextOf(path)));
+            Wait(Time::kFrameSeconds);
+        }
+        return figures;
+    }
+};
+
+TEST_F(CoinCounter, NeverCountsBackFromWhatItHasShown) {
+    StartAtHome();
+    StartAtHome();
+    ASSERT_EQ(Top(), "StateSpecialOffer");
+    Buy("StateSpecialOffer/OnBoughtMics");
+    std::vector<int> figures = Shown("Home/CoinValue", 2);
+    EXPECT_TRUE(std::ranges::is_sorted(figures)) << testing::PrintToString(figures);
+    EXPECT_EQ(figures.back(), 800);
+
+    // Paid by a pop-up that closes before the in-game label counts.
+    StartAtHome({{"gameData", SavedGame({{9, 0}, {9, 0, 1.5f}}, 100, 9)}, {"rate", 1}});
+    BackToHome();
+    Go("Home/OnPlayClick");
+    WaitFor("Compliment");
+    Watch("Compliment/OnMutipleClicked");
+    figures = Shown("Game/CoinValue", 3);
+    EXPECT_TRUE(std::ranges::is_sorted(figures)) << testing::PrintToString(figures);
+    EXPECT_EQ(figures.back(), Coins());
+    EXPECT_GT(Coins(), 800);
 }
 
 class Boosters : public ScreenTest {

@@ -1,6 +1,7 @@
 #include "framework/ui/coin_effects.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/core/random.h"
 #include "engine/render/text/label.h"
@@ -54,7 +55,12 @@ void Fly(Clock clock, Object& coinTemplate, int coins) {
 
 Routine Count(Clock clock, render::Label& label, int volume) {
     const double balance = GameData::GetGem();
-    return CountUp(clock, balance - volume, balance, kCountSeconds, [&label, balance](double value) {
+    // From what the label shows: a pop-up that has closed meanwhile may have shown the new balance already.
+    long long shown = 0;
+    const std::string& text = label.Text();
+    const bool isFigure = std::from_chars(text.data(), text.data() + text.size(), shown).ec == std::errc();
+    const double from = isFigure ? static_cast<double>(shown) : balance - volume;
+    return CountUp(clock, from, balance, kCountSeconds, [&label, balance](double value) {
         // The balance may have changed again since the count began.
         label.SetText(std::to_string(value == balance ? GameData::GetGem() : static_cast<long long>(value)));
     });

@@ -18,7 +18,8 @@ int CoinsFor(int volume);
 /// coinTemplate.
 void Fly(Clock clock, Object& coinTemplate, int coins);
 
-/// Counts the label from the balance as it was before `volume` was added, to the stored balance.
+/// Counts the label from the figure it shows to the stored balance. A label that shows no figure counts from
+/// the balance as it was before `volume` was added.
 Routine Count(Clock clock, render::Label& label, int volume);
 
 /// A whole credit: after the delay, the sound and the flying coins; as they land, the count.

@@ -50,7 +50,7 @@ TEST_F(Shop, FreeCoinsComeEverySixHoursWhateverTheClockDoes) {
     EXPECT_THAT(TextOf("Shop/FreeCoinTimeText"), StartsWith("05:59:5"));
     Do(fmt::format("clock {}", -2 * kHour));
     Wait(0.1);
-    EXPECT_THAT(TextOf("Shop/FreeCoinTimeText"), StartsWith("07:59:5"));
+    EXPECT_EQ(TextOf("Shop/FreeCoinTimeText"), "06:00:00");
     EXPECT_FALSE(IsInteractable("Shop/OnFreeClicked"));
 
     Do(fmt::format("clock {}", 8 * kHour));
@@ -87,6 +87,48 @@ TEST_F(Offers, WindowsAlternateAndAnOfferOpensByItselfOnceADay) {
     Settle();
     EXPECT_EQ(Wallet(), std::tuple(1600, 6, 6));
     EXPECT_FALSE(Shows("Home/OnSpecialClicked"));
+}
+
+TEST_F(Offers, ClocksKeepToTheirWindowAndAnEndedOfferIsNotSold) {
+    StartAtHome();
+    Do(fmt::format("clock {}", -10 * kHour));
+    Wait(0.1);
+    EXPECT_EQ(TextOf("Home/TimeLeft"), "48:00:00");
+    Do(fmt::format("clock {}", 10 * kHour));
+
+    // The window ends while the offer is open.
+    StartAtHome();
+    ASSERT_EQ(Top(), "StateSpecialOffer");
+    Do(fmt::format("clock {}", 48 * kHour));
+    Wait(1);
+    EXPECT_THAT(Popups(), ElementsAre("Home"));
+    EXPECT_FALSE(Shows("Home/OnSpecialClicked"));
+
+    // And while a game is played.
+    StartAtHome();
+    BackToHome();
+    Go("Home/OnPlayClick");
+    Go("SuggestLogin/OnCloseClick");
+    Do(fmt::format("clock {}", 48 * kHour));
+    Go("Game/OnShopClicked");
+    EXPECT_FALSE(Shows("Shop/SpecialBeginner"));
+    EXPECT_FALSE(Shows("Shop/SpecialNoAds"));
+    Go("Shop/OnCloseClicked");
+    Do(fmt::format("clock {}", 24 * kHour));
+    Go("Game/OnPauseClicked");
+    Go("Pause/OnHomeClicked");
+    EXPECT_THAT(Popups(), testing::Not(Contains("StateSpecialOffer")));
+    EXPECT_FALSE(Shows("Home/OnSpecialClicked"));
+
+    // And while the shop is open.
+    StartAtHome();
+    BackToHome();
+    Go("Home/OnShopClicked");
+    ASSERT_TRUE(Shows("Shop/SpecialBeginner"));
+    Do(fmt::format("clock {}", 48 * kHour));
+    Wait(0.1);
+    EXPECT_FALSE(Shows("Shop/SpecialNoAds"));
+    EXPECT_FALSE(Shows("Shop/SpecialBeginner"));
 }
 
 TEST_F(Offers, TheShopSellsAdRemovalWithCoinsInAnOddWindow) {
@@ -279,6 +321,14 @@ TEST_F(PiggyBank, ACoinOnItsWayStartsNoOfferInTheNextGame) {
     Go("Pause/OnRestartClicked");
     Wait(33);
     EXPECT_EQ(Pref("PiggyBankProgress"), 100);
+}
+
+TEST_F(PiggyBank, TheDeadlineIsNeverFurtherThanFiveDays) {
+    StartPlaying({{"PiggyBankProgress", 1600}});
+    Go("Game/OnPiggyBankClicked");
+    Do(fmt::format("clock {}", -10 * kHour));
+    Wait(0.1);
+    EXPECT_EQ(TextOf("PiggyBank/TextCountDown"), "05:00:00:00");
 }
 
 TEST_F(PiggyBank, ALatePurchasePaysTheExpiredBankAndLeavesTheNewOne) {

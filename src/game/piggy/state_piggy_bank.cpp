@@ -1,5 +1,7 @@
 #include "game/piggy/state_piggy_bank.h"
 
+#include <algorithm>
+
 #include "engine/storage/prefs.h"
 #include "engine/ui/canvas.h"
 #include "framework/ui/clock_text.h"
@@ -76,5 +78,7 @@ void StatePiggyBank::OnBoughtPiggyBank() {
 }
 
 TimeSpan StatePiggyBank::TimeLeft() const {
-    return std::max(timeNextEvent - TimeFromEventHelper::Now(), TimeSpan::zero());
+    // A clock set back makes no deadline further off than it was set.
+    const TimeSpan most = std::chrono::days(PiggyBankController::DAY_UNTIL_EMPTY_PIGGY_BANK);
+    return std::clamp(timeNextEvent - TimeFromEventHelper::Now(), TimeSpan::zero(), most);
 }

@@ -94,19 +94,15 @@ void StateHome::OnFrame() {
         MergePassBadge->SetActive(!StateMergePass::IsAllRewardClaimed());
     if (!Canvas().IsLive() && !StateManager::I().StateShop->Canvas().IsLive()) return;
     SpecialOfferController& offers = SpecialOfferController::I();
-    offers._Update();
-    if (offers.TimeToNextSpecialOffer() > TimeSpan::zero()) {
-        TimeLeft->SetText(ClockText(offers.TimeToNextSpecialOffer()));
-    } else {
-        ButtonSpecialOffer->GetObject().SetActive(false);
-    }
+    if (!offers.IsWindowOpen()) ButtonSpecialOffer->GetObject().SetActive(false);
+    TimeLeft->SetText(ClockText(offers.TimeToNextSpecialOffer()));
     MergePassTimeLeft->SetText(StateMergePass::TimeLeftText(StateMergePass::SeasonEnd()));
 }
 
 void StateHome::UpdateSpecialOfferAvailability() {
-    const SpecialOfferController& offers = SpecialOfferController::I();
+    SpecialOfferController& offers = SpecialOfferController::I();
     SpecialOfferCheaper->GetObject().SetActive(offers.CanShowSpecialOfferCheaper());
-    ButtonSpecialOffer->GetObject().SetActive(offers.CanShowSpecial());
+    ButtonSpecialOffer->GetObject().SetActive(offers.CanShowSpecial() && offers.IsWindowOpen());
     UpdatePrizeBoxSprite();
 }
 

@@ -7,6 +7,7 @@
 #include "ads/remove_ad_button_controller.h"
 #include "analytics/tracking_manager.h"
 #include "engine/storage/prefs.h"
+#include "framework/ui/clock_text.h"
 #include "framework/ui/state_manager.h"
 #include "game/data/time_from_event_helper.h"
 #include "screens/home/state_home.h"
@@ -26,9 +27,13 @@ void SpecialOfferController::ResetSepecialOffer() {
 }
 
 void SpecialOfferController::_Update() {
-    const TimeSpan left =
-        std::chrono::hours(totoalWaitingHour) - TimeFromEventHelper::TimeFromEvent(keyEvent);
-    timeToNextSpecialOffer = std::max(left, TimeSpan::zero());
+    timeToNextSpecialOffer =
+        TimeLeftOf(std::chrono::hours(totoalWaitingHour), TimeFromEventHelper::TimeFromEvent(keyEvent));
+}
+
+bool SpecialOfferController::IsWindowOpen() {
+    _Update();
+    return timeToNextSpecialOffer > TimeSpan::zero();
 }
 
 bool SpecialOfferController::CanShowSpecial() const {

@@ -21,6 +21,8 @@ public:
     /// Works out what is left of the window.
     void _Update();
     TimeSpan TimeToNextSpecialOffer() const { return timeToNextSpecialOffer; }
+    /// Works it out, and whether any is left. Nothing special is sold in a window that has ended.
+    bool IsWindowOpen();
 
     bool CanShowSpecial() const;
     /// Whether the special offer is ad removal rather than the beginner bundle.

@@ -53,8 +53,11 @@ void StateSpecialOffer::OnExit(bool isAnim) {
 }
 
 void StateSpecialOffer::OnFrame() {
+    if (!Canvas().IsLive()) return;
+    // What has ended is not sold.
+    if (IsInFront() && !SpecialOfferController::I().IsWindowOpen()) return OnCloseClick();
     const std::string& left = StateManager::I().StateHome->TimeLeft->Text();
-    if (!Canvas().IsLive() || left == TimeLeft->Text()) return;
+    if (left == TimeLeft->Text()) return;
     TimeLeft->SetText(left);
     tween::Complete(*Clockwise);
     tween::Rotate(*Clockwise, {0, 0, -90}, 0.8f).Relative().With(Ease::OutBack).OnRealTime();

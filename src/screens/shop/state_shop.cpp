@@ -46,13 +46,17 @@ void StateShop::OnEnter(bool isAnim) {
     GameState::OnEnter(isAnim);
     _coins->UpdateCoinQuanlity();
 
-    const SpecialOfferController& offers = SpecialOfferController::I();
-    const bool special =
-        offers.CanShowSpecial() && StateManager::I().StateHome->ButtonSpecialOffer->GetObject().IsActive();
+    ShowSpecials();
+    Scroll->ScrollTo(0);
+}
+
+void StateShop::ShowSpecials() {
+    SpecialOfferController& offers = SpecialOfferController::I();
+    const bool special = offers.CanShowSpecial() && offers.IsWindowOpen() &&
+                         StateManager::I().StateHome->ButtonSpecialOffer->GetObject().IsActive();
     Show(SpecialBeginner, special && !offers.ShouldShowRemoveAd());
     Show(SpecialNoAds, special && offers.ShouldShowRemoveAd());
     OnMoreClicked();
-    Scroll->ScrollTo(0);
 }
 
 void StateShop::OnExit(bool isAnim) {
@@ -66,9 +70,13 @@ void StateShop::OnFrame() {
     if (!Canvas().IsLive()) return;
     for (render::Label* left : TimeLefts) left->SetText(StateManager::I().StateHome->TimeLeft->Text());
 
+    // The window may end while the shop is open.
+    if ((IsShown(SpecialBeginner) || IsShown(SpecialNoAds)) && !SpecialOfferController::I().IsWindowOpen())
+        ShowSpecials();
+
     const bool ready = TimeFromEventHelper::MeetConditionToExecuteNextEvent(FREE_COIN_KEY, kFreeCoinHours);
     const TimeSpan wait =
-        std::chrono::hours(kFreeCoinHours) - TimeFromEventHelper::TimeFromEvent(FREE_COIN_KEY);
+        TimeLeftOf(std::chrono::hours(kFreeCoinHours), TimeFromEventHelper::TimeFromEvent(FREE_COIN_KEY));
     FreeReward->SetInteractable(ready);
     FreeCoinTimeText->SetText(ready ? "GET" : ClockText(wait));
 }

@@ -40,6 +40,8 @@ private:
     void LayPacks(Object& list);
     void OnFrame() override;
 
+    /// The special tiles that the offer's window allows.
+    void ShowSpecials();
     void OnCloseClicked();
     void OnMoreClicked();
     void OnFreeClicked();

@@ -76,6 +76,21 @@ TEST_F(Daily, TheCalendarFollowsTheLocalDate) {
     }
 }
 
+TEST_F(Daily, AnOpenCalendarTurnsToTheNewDayAtMidnight) {
+    SetNow(2025, 3, 31, 23);
+    Presets presets = Unlocked({2025, 3, 1});
+    presets.emplace("RemoveAds", 1);
+    OpenCalendar(presets);
+    Do("clock 3590");
+    Wait(15);
+    EXPECT_EQ(TextOf("DailyChallenge/TextCurrent"), "April 2025");
+    EXPECT_EQ(std::get<2>(Grid()), "1");
+    Go("DailyChallenge/OnButtonPlayClicked");
+    EXPECT_THAT(Popups(), IsEmpty());
+    // A Tuesday's goal.
+    EXPECT_EQ(TextOf("Game/DailyChallengeGoalText"), "Reach 4200 points");
+}
+
 TEST_F(Daily, APastDayCostsAVideoAndACompletedOneAsksFirst) {
     SetNow(2025, 3, 30);
     OpenCalendar(Unlocked({2025, 2, 1}, {{2025, 2, 28}}));

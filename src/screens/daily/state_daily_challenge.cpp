@@ -38,8 +38,17 @@ void StateDailyChallenge::OnStart() {
     }
 }
 
+void StateDailyChallenge::OnFrame() {
+    if (Canvas().IsLive()) FollowTheDate();
+}
+
+void StateDailyChallenge::FollowTheDate() {
+    if (DateTime::Today() != _drawnOn) ReloadCalendar(DateTime::Today(), true, -1);
+}
+
 void StateDailyChallenge::ReloadCalendar(DateTime target, bool force, int targetDate) {
     const DateTime today = DateTime::Today();
+    _drawnOn = today;
     const DateTime first = FirstOfMonth(target);
     const DateTime thisMonth = FirstOfMonth(today);
     // A clock that stands before the first month still has a month of its own to play.
@@ -100,6 +109,12 @@ void StateDailyChallenge::OnButtonInfoClicked() {
 
 void StateDailyChallenge::OnCalendarClicked(const StateDailyChallengeCalendarItem& cell) {
     ReloadCalendar(CurrentDate, false, cell.Index);
+}
+
+void StateDailyChallenge::OnButtonPlayClicked() {
+    // The press may come in the very frame in which the date turns.
+    FollowTheDate();
+    ConfirmAndPlay();
 }
 
 void StateDailyChallenge::ConfirmAndPlay() {

@@ -22,6 +22,9 @@ private:
     void LayCalendar(Object& card);
     void LayPlayButtons(Object& row);
     void OnStart() override;
+    void OnFrame() override;
+    /// At local midnight, shows and selects the new day, as a fresh opening would.
+    void FollowTheDate();
 
     /// Shows the month of `target` and selects that day, or the day in cell `targetDate` unless that is -1.
     /// Unless forced, a month that lies outside the challenge changes nothing.
@@ -34,7 +37,7 @@ private:
     void OnButtonPreviousClicked() { ReloadCalendar(CurrentDate.AddMonths(-1), false, -1); }
     void OnButtonNextClicked() { ReloadCalendar(CurrentDate.AddMonths(1), false, -1); }
     void OnCalendarClicked(const StateDailyChallengeCalendarItem& cell);
-    void OnButtonPlayClicked() { ConfirmAndPlay(); }
+    void OnButtonPlayClicked();
 
     void ConfirmAndPlay();
     void WatchAdAndPlay();
@@ -53,4 +56,6 @@ private:
     std::array<StateDailyChallengeCalendarItem*, kCells> CalendarList{};
     /// The selected day; the calendar's first moment until the first entry.
     DateTime CurrentDate;
+    /// The date on which the calendar was last drawn.
+    DateTime _drawnOn;
 };

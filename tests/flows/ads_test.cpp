@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/core/scenes.h"
 #include "support/screen_test.h"
 
@@ -156,6 +158,37 @@ TEST_F(Ads, RemovingAdsEndsBannersAndInterstitialsButNotVideos) {
     Wait(31);
     Tap("Game/OnPauseClicked");
     EXPECT_THAT(Popups(), ElementsAre("Pause"));
+}
+
+TEST_F(Ads, ADragThatBeginsOnTheBannerAimsAndOnlyATapIsAClick) {
+    StartPlaying({{"gameData", SavedGame({{3, 1}})}});
+    Go("Game/OnShopClicked");
+    Go("Shop/OnCloseClicked");
+    WaitUntil([this] { return Shows("Banner/Ad"); });
+    Wait(0.5);
+    Vec2 press{0};
+    const Json shown = Do("ui");
+    for (const Json& object : shown["objects"]) {
+        if (object["path"] != "Banner/Ad") continue;
+        const Json& rect = object["rect"];
+        press = {rect[0].get<float>() + rect[2].get<float>() / 2,
+                 rect[1].get<float>() + rect[3].get<float>() / 2};
+    }
+    Events();
+    Do(fmt::format("press {} {}", press.x, press.y));
+    Do(fmt::format("move {} {}", press.x + 50, press.y - 5));
+    Do(fmt::format("move {} {}", press.x + 100, press.y));
+    Do(fmt::format("release {} {}", press.x + 100, press.y));
+    Wait(0.1);
+    EXPECT_THAT(Tracked(), Not(Contains("ADS_BANNER_CLICK")));
+    ASSERT_TRUE(State()["waiting"].is_null()) << "dropped";
+    EXPECT_NEAR(State()["cubes"].back()["x"].get<float>(), 0.012f * 100, 1e-3f);
+
+    Do(fmt::format("press {} {}", press.x, press.y));
+    Do(fmt::format("move {} {}", press.x + 4, press.y + 4));
+    Do(fmt::format("release {} {}", press.x + 4, press.y + 4));
+    Wait(0.1);
+    EXPECT_THAT(Tracked(), Contains("ADS_BANNER_CLICK"));
 }
 
 using Purchases = Ads;

@@ -25,6 +25,12 @@ Vec2 Pointer() {
     return state->pointer;
 }
 
+void AsIfAt(Vec2 point, const std::function<void()>& step) {
+    const Vec2 was = std::exchange(state->pointer, point);
+    step();
+    state->pointer = was;
+}
+
 bool WentDown(Key key) {
     return std::ranges::find(state->wentDown, key) != state->wentDown.end();
 }

@@ -29,6 +29,9 @@ namespace Input {
 /// Where the pointer last was, as a point of the canvas.
 Vec2 Pointer();
 
+/// Runs `step` as though the pointer stood at `point`: for a press that is handed on after it has moved.
+void AsIfAt(Vec2 point, const std::function<void()>& step);
+
 /// Whether the key went down in this frame and no text field took it. Letters count only in a debug run.
 bool WentDown(Key key);
 

@@ -28,8 +28,10 @@ public:
 
     void Move(Vec2 point) {
         if (!_holder) return;
+        if (_holder->takesOnlyTaps && glm::distance(point, _pressedAt) > kTapSlop) PassBeneath();
+        if (!_holder) return;
         ScrollView* view = ViewAround(*_holder);
-        if (view && view != _holder.Get() && std::abs(view->Along(point - _pressedAt)) > kScrollThreshold) {
+        if (view && view != _holder.Get() && std::abs(view->Along(point - _pressedAt)) > kTapSlop) {
             Release(false);
             _holder = view;
             _holder->OnPress();
@@ -49,8 +51,18 @@ public:
     }
 
 private:
-    /// How far a press on a control may wander before it becomes a drag of the list around it.
-    static constexpr float kScrollThreshold = 14;
+    /// How far a press may wander and still be a tap. Beyond, a press on a control in a list becomes a drag
+    /// of the list, and one on an area that takes only taps goes to what lies beneath it.
+    static constexpr float kTapSlop = 14;
+
+    void PassBeneath() {
+        TouchArea* beneath = AreaAt(_pressedAt, _holder.Get());
+        Release(false);
+        _holder = beneath;
+        if (!_holder) return;
+        if (ScrollView* view = ViewAround(*_holder)) view->Stop();
+        Input::AsIfAt(_pressedAt, [this] { _holder->OnPress(); });
+    }
 
     static ScrollView* ViewAround(const TouchArea& area) {
         auto* view = area.GetObject().FindAbove<ScrollView>();
@@ -65,26 +77,28 @@ namespace {
 
 PerRun<PointerRouter> router;
 
-TouchArea* AreaBelow(const Object& object, const Mat4& parentToWorld, Vec2 point) {
+TouchArea* AreaBelow(const Object& object, const Mat4& parentToWorld, Vec2 point, const TouchArea* passed) {
     if (!object.IsActive() || object.Scale().x == 0 || object.Scale().y == 0) return nullptr;
     if (const Group* group = object.Get<Group>(); group && !group->takesTouches) return nullptr;
     const Mat4 toWorld = parentToWorld * object.LocalToParent();
     if (object.Get<Mask>() && !object.Rect().Transformed(toWorld).Contains(point)) return nullptr;
 
     for (auto child = object.Children().rbegin(); child != object.Children().rend(); ++child) {
-        if (TouchArea* found = AreaBelow(**child, toWorld, point)) return found;
+        if (TouchArea* found = AreaBelow(**child, toWorld, point, passed)) return found;
     }
     TouchArea* area = object.Get<TouchArea>();
-    return area && area->IsLive() && area->Reach().Transformed(toWorld).Contains(point) ? area : nullptr;
+    const bool reaches =
+        area && area != passed && area->IsLive() && area->Reach().Transformed(toWorld).Contains(point);
+    return reaches ? area : nullptr;
 }
 
 }  // namespace
 
-TouchArea* AreaAt(Vec2 point) {
+TouchArea* AreaAt(Vec2 point, const TouchArea* passed) {
     const auto canvases = Canvas::Showing();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
         if (Scenes::Holds(**canvas)) continue;
-        if (TouchArea* found = AreaBelow((*canvas)->GetObject(), Mat4(1), point)) return found;
+        if (TouchArea* found = AreaBelow((*canvas)->GetObject(), Mat4(1), point, passed)) return found;
     }
     return nullptr;
 }

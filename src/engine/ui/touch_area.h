@@ -16,6 +16,9 @@ public:
 
     /// A smaller rectangle still takes touches over this size.
     Vec2 leastSize{0};
+    /// A press that wanders further than a tap may is handed to the area beneath, as though it had begun
+    /// there. For a strip that lies over the game, so that a drag across it is never taken for a click.
+    bool takesOnlyTaps = false;
 
     /// Where it takes touches, in the object's own space.
     Box Reach() const;

@@ -103,7 +103,8 @@ Object& Banner(Object& parent, bool atTop, std::function<void()> clicked) {
     const kit::Spot edge{
         atTop ? At::Top : At::Bottom, {0, atTop ? -kHeight / 2 : kHeight / 2}, {Display::kWidth, kHeight}};
     ui::Button& button = kit::Tappable(canvas, edge);
-    button.leastSize = Vec2(0);  // It must not reach into the game.
+    button.leastSize = Vec2(0);   // It must not reach into the game,
+    button.takesOnlyTaps = true;  // and a drag across it is the game's.
     button.Clicked.Add(button, std::move(clicked));
 
     Object& strip = button.GetObject();

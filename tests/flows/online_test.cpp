@@ -366,6 +366,38 @@ TEST_F(Online, ARecordIsRankedAtOnce) {
     EXPECT_EQ(TextOf("Leaderboard/Value[0]"), "2048");
 }
 
+TEST_F(Online, TheMarkedTabIsTheOneWhoseRowsAreShown) {
+    StartAtHome();
+    FirebaseServer::I().CheckAndPostScore(5);
+    Go("Home/OnLeaderboardClicked");
+    const auto pressable = [this] {
+        return std::pair(IsInteractable("Leaderboard/OnCountryClicked"),
+                         IsInteractable("Leaderboard/OnGlobalClicked"));
+    };
+    ASSERT_EQ(pressable(), std::pair(false, true));
+    Do("network off");
+    Tap("Leaderboard/OnGlobalClicked");
+    EXPECT_EQ(State()["overlay"], "LOAD LEADERBOARD FAILED");
+    Wait(2.1);
+    EXPECT_TRUE(Shows("Leaderboard/Name[1]")) << "the country's rows";
+    EXPECT_EQ(pressable(), std::pair(false, true));
+
+    // With no rows, either can be tried again.
+    Do("network on");
+    Do("service backend fail");
+    ExpectOutage();
+    ExpectError("[FirebaseDB] Get");
+    Tap("Leaderboard/OnGlobalClicked");
+    Wait(2.1);
+    EXPECT_FALSE(Shows("Leaderboard/Name[1]"));
+    EXPECT_EQ(pressable(), std::pair(true, true));
+    Do("service backend ok");
+    Tap("Leaderboard/OnGlobalClicked");
+    Wait(0.1);
+    EXPECT_TRUE(Shows("Leaderboard/Name[1]"));
+    EXPECT_EQ(pressable(), std::pair(true, false));
+}
+
 TEST_F(Online, AnEndedSessionIsRenewedUnaskedAndOneThatCannotBeSignsThePlayerOut) {
     Serve();
     StartAtHome();

@@ -21,6 +21,7 @@ void StateLeaderboard::OnEnter(bool isAnim) {
     GameState::OnEnter(isAnim);
     UpdateElement({});
     ResetMyElement();
+    _shownBoard = kNoBoard;
     const FlagController& flags = FlagController::I();
     CountryFlagRawImage->sprite = flags.GetFlag(GameData::CountryCode());
     CountryNameText->SetText(CountryFlagRawImage->sprite == flags.defaultFlag ? "NA"
@@ -38,14 +39,18 @@ void StateLeaderboard::LoadLeaderboard(int leaderboardIndex) {
     UpdateButtonLeaderboardOnloadComplete(leaderboardIndex);
     RestorePanel::I().Show("LOADING...");
     const int load = ++_load;
-    if (!FirebaseAuth::I().IsLoggedIn() || !Kestrum::Utility::HasInternet())
+    if (!FirebaseAuth::I().IsLoggedIn() || !Kestrum::Utility::HasInternet()) {
+        // The rows stay as they are, and so must the tab that says whose they are.
+        UpdateButtonLeaderboardOnloadComplete(_shownBoard);
         return RestorePanel::I().Hide(kLoadFailed);
+    }
 
     // After a time-out the player may have moved on, and the overlay may be waiting for something else.
     const auto isAwaited = [this, load] { return load == _load && Showed; };
-    const auto success = [this, isAwaited](int, const FirebaseServer::Rows& top,
+    const auto success = [this, isAwaited](int board, const FirebaseServer::Rows& top,
                                            const FirebaseServer::OwnRow& own) {
         if (!isAwaited()) return;
+        _shownBoard = board;
         UpdateElement(top);
         UpdateMyElement(own);
         _emptyNotice->SetActive(top.empty());
@@ -55,6 +60,8 @@ void StateLeaderboard::LoadLeaderboard(int leaderboardIndex) {
         if (!isAwaited()) return;
         UpdateElement({});
         ResetMyElement();
+        _shownBoard = kNoBoard;
+        UpdateButtonLeaderboardOnloadComplete(_shownBoard);
         RestorePanel::I().Hide(kLoadFailed);
     };
     FirebaseServer::I().GetLeaderboardData(leaderboardIndex, success, fail);
@@ -65,6 +72,7 @@ void StateLeaderboard::UpdateButtonLeaderboardOnloadComplete(int index) {
     GlobalButton->SetInteractable(index != Constant::LeaderboardTypeGlobal);
     const ui::Button* shown = index == Constant::LeaderboardTypeGlobal ? GlobalButton : CountryButton;
     _tabMarker->SetAnchoredPosition(shown->GetObject().AnchoredPosition());
+    _tabMarker->SetActive(index != kNoBoard);
 }
 
 void StateLeaderboard::UpdateElement(const FirebaseServer::Rows& dataList) {

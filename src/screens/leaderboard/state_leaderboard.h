@@ -16,10 +16,12 @@ public:
 
 private:
     static constexpr float kRowPitch = 112;
+    static constexpr int kNoBoard = -1;
 
     void Layout() override;
     void LayTabs(Object& page);
 
+    /// Marks the tab of that board, or none for kNoBoard, and lets the others be pressed.
     void UpdateButtonLeaderboardOnloadComplete(int index);
     /// Shows these rows, and hides the rest.
     void UpdateElement(const FirebaseServer::Rows& dataList);
@@ -42,4 +44,6 @@ private:
     Object* _emptyNotice = nullptr;
     /// Counts the loads, so that an answer to an earlier one is known as such.
     int _load = 0;
+    /// Whose rows are shown, if anyone's.
+    int _shownBoard = kNoBoard;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
 #include "engine/tween/tween.h"
+#include "framework/ui/game_time.h"
 #include "framework/ui/restore_panel.h"
 #include "framework/ui/state_manager.h"
 #include "game/data/game_data.h"
@@ -127,8 +128,7 @@ void AdsManager::PauseGameAtBackground() {
 void AdsManager::ResumeGame() {
     if (Sheet::Showing() == Sheet::Kind::Ad) return;
     audio::SetPaused(false);
-    // The splash scene has no screens, and none is made for the asking.
-    if (!StateManager::IsInstanceValid() || StateManager::I().ShowingPopups().empty()) Time::SetScale(1);
+    GameTime::ResumeIfUncovered();
 }
 
 void AdsManager::RestartCoolDowns() {

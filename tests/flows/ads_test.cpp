@@ -191,6 +191,43 @@ TEST_F(Ads, ADragThatBeginsOnTheBannerAimsAndOnlyATapIsAClick) {
     EXPECT_THAT(Tracked(), Contains("ADS_BANNER_CLICK"));
 }
 
+TEST_F(Ads, GameTimeStandsStillWhileAnOverlayOrAnAdIsUp) {
+    PlayUntilAnAdIsDue();
+    // Leaving puts the overlay up for an ad, which a return finds, and must not set time going under it.
+    Do("background");
+    Do("foreground");
+    EXPECT_EQ(State()["overlay"], "LOADING...");
+    EXPECT_EQ(State()["timeScale"], 0);
+    SitThroughAd();
+    ExpectGameRunning();
+
+    // A pop-up that finishes closing under the overlay.
+    Go("Game/OnShopClicked");
+    Tap("Shop/OnCloseClicked");
+    Do("background");
+    Do("foreground");
+    Wait(0.5);
+    EXPECT_EQ(State()["overlay"], "LOADING...");
+    EXPECT_EQ(State()["timeScale"], 0);
+    SitThroughAd();
+    ExpectGameRunning();
+
+    // And under the ad.
+    Do("pref PiggyBankProgress 1600");
+    Wait(5);
+    Go("Game/OnPiggyBankClicked");
+    Buy("PiggyBank/OnBoughtPiggyBank");
+    // The first return only re-arms what the purchase has disarmed.
+    for (const char* step : {"background", "foreground", "background", "foreground"}) Do(step);
+    WaitUntil([this] { return State()["sheet"] == "ad"; }, 1);
+    Wait(1);
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_EQ(State()["timeScale"], 0);
+    Wait(1.1);
+    Tap("Sheet/Close");
+    ExpectGameRunning();
+}
+
 using Purchases = Ads;
 
 TEST_F(Purchases, TheGameStandsStillBehindTheSheetAndARefusalChangesNothing) {

@@ -4,6 +4,7 @@
 
 #include "ads/game_event_log.h"
 #include "engine/ui/canvas.h"
+#include "framework/ui/game_time.h"
 #include "framework/ui/sorting_order.h"
 #include "framework/ui/state_manager.h"
 #include "framework/ui/wiring.h"
@@ -73,5 +74,5 @@ Routine RestorePanel::CRDelayedClose() {
 
 void RestorePanel::Close() {
     _overlay->SetActive(false);
-    if (StateManager::I().ShowingPopups().empty()) Time::SetScale(1);
+    GameTime::ResumeIfUncovered();
 }

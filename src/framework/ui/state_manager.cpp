@@ -8,6 +8,7 @@
 #include "engine/ui/touch_area.h"
 #include "framework/ui/coin_holder.h"
 #include "framework/ui/game_state.h"
+#include "framework/ui/game_time.h"
 #include "framework/ui/sorting_order.h"
 #include "game/piggy/piggy_bank_button.h"
 #include "online/firebase_remote_config_mgr.h"
@@ -206,8 +207,12 @@ void StateManager::TakeOffStack(GameState& popup) {
 }
 
 void StateManager::FinishClosing() {
-    if (_showingPopups.empty()) RemoveAdButtonController::I().EnterGame();
-    Time::SetScale(_showingPopups.empty() ? 1 : 0);
+    if (_showingPopups.empty()) {
+        RemoveAdButtonController::I().EnterGame();
+        GameTime::ResumeIfUncovered();
+    } else {
+        Time::SetScale(0);
+    }
     DisableShield();
 }
 

@@ -235,9 +235,11 @@ TEST_F(Purchases, TheGameStandsStillBehindTheSheetAndARefusalChangesNothing) {
     Tap("Game/OnBoughtRemoveAd");
     Wait(30);
     EXPECT_EQ(State()["overlay"], "LOADING");
+    EXPECT_TRUE(Shows("RestorePanel/imgLoading"));
     Tap("Sheet/Cancel");
     Wait(0.1);
     EXPECT_EQ(State()["overlay"], "PURCHASE FAILED");
+    EXPECT_FALSE(Shows("RestorePanel/imgLoading")) << "nothing is awaited";
     Wait(2);
     ExpectGameRunning();
 

@@ -323,6 +323,21 @@ TEST_F(PiggyBank, ACoinOnItsWayStartsNoOfferInTheNextGame) {
     EXPECT_EQ(Pref("PiggyBankProgress"), 100);
 }
 
+TEST_F(PiggyBank, ItsCounterCoversTheOneBeneath) {
+    const auto covers = [this](const std::string& beneath) {
+        EXPECT_EQ(ObjectAt("PiggyBank/CoinTemplate").WorldRect(),
+                  ObjectAt(beneath + "/CoinTemplate").WorldRect())
+            << beneath;
+        Go("PiggyBank/OnCloseClicked");
+    };
+    StartAtHome();
+    Go("Home/OnPiggyBankClick");
+    covers("Home");
+    Go("Home/OnPlayClick");
+    Go("Game/OnPiggyBankClicked");
+    covers("Game");
+}
+
 TEST_F(PiggyBank, TheDeadlineIsNeverFurtherThanFiveDays) {
     StartPlaying({{"PiggyBankProgress", 1600}});
     Go("Game/OnPiggyBankClicked");

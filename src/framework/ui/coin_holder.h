@@ -19,5 +19,8 @@ public:
     ui::Button& AddPlusButton();
 };
 
-/// A coin counter, which the StateManager keeps up to date. By default it is in the top right corner.
-CoinHolder& AddCoinHolder(Object& parent, kit::Spot spot = {At::TopRight, {-128, -66}, {208, 58}});
+/// Where a coin counter stands unless a screen says otherwise: in the top right corner, as in the game.
+inline constexpr kit::Spot kCoinHolderSpot{At::TopRight, {-128, -66}, {208, 58}};
+
+/// A coin counter, which the StateManager keeps up to date.
+CoinHolder& AddCoinHolder(Object& parent, kit::Spot spot = kCoinHolderSpot);

@@ -25,6 +25,9 @@ void RestorePanel::OnCreate() {
 
     Object& card = kit::Card(*_overlay, {At::Centre, {0, 0}, {480, 310}}, palette::Slate, 44).GetObject();
     REFER(imgLoading, kit::Art(card, {At::Top, {0, -110}, {124, 124}}, "effects/spinner", palette::Gold));
+    _failureMark =
+        &kit::Plate(card, {At::Top, {0, -110}, {112, 112}}, palette::Rose, render::Shape::kRound).GetObject();
+    kit::Art(*_failureMark, kit::Fill({24, 24}), "icons/alert");
     REFER(txtRestoreStatus, kit::Title(card, {At::Bottom, {0, 80}, {420, 70}}, {}, type::Heading));
 }
 
@@ -44,11 +47,13 @@ void RestorePanel::Show(std::string_view text) {
     timeOut = 0;
     Time::SetScale(0);
     _overlay->SetActive(true);
+    ShowWaiting(true);
     UpdateStatus(text);
 }
 
 void RestorePanel::Hide(std::string_view status) {
     if (!std::exchange(isStarted, false)) return;
+    ShowWaiting(false);
     UpdateStatus(status);
     _delayedClose = Run(CRDelayedClose());
 }
@@ -57,6 +62,11 @@ void RestorePanel::InstantHide() {
     _delayedClose.Stop();
     isStarted = false;
     Close();
+}
+
+void RestorePanel::ShowWaiting(bool waiting) {
+    imgLoading->GetObject().SetActive(waiting);
+    _failureMark->SetActive(!waiting);
 }
 
 void RestorePanel::UpdateStatus(std::string_view status) {

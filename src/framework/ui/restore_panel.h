@@ -15,7 +15,8 @@ class RestorePanel final : public Kestrum::SingletonMono<RestorePanel> {
 public:
     /// Shows the overlay until a result comes or it times out. The text "LOADING" marks a purchase.
     void Show(std::string_view text);
-    /// Shows a result for two seconds, then closes. Does nothing unless a result is awaited.
+    /// Shows a result for two seconds, then closes. Does nothing unless a result is awaited. Every result
+    /// that comes this way is a failure, and shows a mark for one in place of the spinner.
     void Hide(std::string_view status);
     void InstantHide();
     void UpdateStatus(std::string_view status);
@@ -31,6 +32,8 @@ private:
 
     Routine CRDelayedClose();
     void Close();
+    /// The spinner while a result is awaited, the failure mark once one has come.
+    void ShowWaiting(bool waiting);
 
     render::Image* imgLoading = nullptr;
     render::Label* txtRestoreStatus = nullptr;
@@ -39,6 +42,7 @@ private:
     float waitingTime = 2;
     float timeOut = 0;
     Object* _overlay = nullptr;
+    Object* _failureMark = nullptr;
     bool isStarted = false;
     RoutineId _delayedClose;
 };

@@ -11,6 +11,7 @@
 #include "framework/ui/transitions.h"
 #include "game/data/time_from_event_helper.h"
 #include "game/piggy/piggy_bank_controller.h"
+#include "screens/home/state_home.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ void StatePiggyBank::OnEnter(bool isAnim) {
     FullPart->SetActive(PiggyBankController::CanBuy());
     TextProgress->SetText(std::to_string(progress));
     ImageProgress->fill = static_cast<float>(progress) / PiggyBankController::MAX;
+    CoverCounterBeneath();
     GameState::OnEnter(isAnim);
     ExtensionMethods::Show(*moveablePanel, eDirection::Left, At::Centre, At::Centre, {}, {}, Ease::OutBack,
                            durationIn);
@@ -34,6 +36,16 @@ void StatePiggyBank::OnEnter(bool isAnim) {
     PiggyBankController::CheckPiggyBankCanBuyAndStartTick();
     timeNextEvent = TimeFromEventHelper::TimeExecuteEvent(PiggyBankController::KEY_CAN_BUY) +
                     std::chrono::days(PiggyBankController::DAY_UNTIL_EMPTY_PIGGY_BANK);
+}
+
+void StatePiggyBank::CoverCounterBeneath() {
+    Object& pill = CoinHolder->GetObject();
+    const StateHome& home = *StateManager::I().StateHome;
+    if (!home.Showed)
+        return pill.Place(kCoinHolderSpot.anchor, kCoinHolderSpot.position, kCoinHolderSpot.size);
+    const Object& homePill = home.CoinHolder->GetObject();
+    pill.SetSize(homePill.Size());
+    pill.SetWorldPosition(homePill.WorldPosition());
 }
 
 void StatePiggyBank::OnExit(bool isAnim) {

@@ -22,6 +22,8 @@ private:
     void OnBoughtPiggyBank();
 
     TimeSpan TimeLeft() const;
+    /// One counter shows: the bank's own lies over that of the screen beneath, the home's or the game's.
+    void CoverCounterBeneath();
 
     Object* PiggyBankFull = nullptr;
     Object* PiggyBankNotFull = nullptr;

@@ -42,7 +42,7 @@ void StateTrophy::Layout() {
         wiring::Refer(TrophyList[i], "TrophyList", kit::Node(*TrophyGo, spot).Add<StateTrophyItem>());
         TrophyList[i]->Layout();
     }
-    kit::Text(*TrophyGo, {At::Centre, {0, -550}, {680, 34}},
-              "Complete every daily challenge of a month to earn its trophy", 22, palette::Lilac);
+    kit::Paragraph(*TrophyGo, {At::Centre, {0, -572}, {560, 72}},
+                   "Complete every daily challenge of a month to earn its trophy", 24, palette::Lilac);
     WIRE(kit::CloseButton(page, kit::kPageRightButton), OnButtonCloseClicked);
 }

@@ -48,12 +48,12 @@ void StateDailyChallenge::FollowTheDate() {
 
 void StateDailyChallenge::ReloadCalendar(DateTime target, bool force, int targetDate) {
     const DateTime today = DateTime::Today();
-    _drawnOn = today;
     const DateTime first = FirstOfMonth(target);
     const DateTime thisMonth = FirstOfMonth(today);
     // A clock that stands before the first month still has a month of its own to play.
     const DateTime startMonth = std::min(GameData::DailyChallenge().StartDate(), thisMonth);
     if (!force && (first < startMonth || first > thisMonth)) return;
+    _drawnOn = today;
 
     const int offset = static_cast<int>(first.Weekday().iso_encoding()) - 1;
     if (targetDate != -1) target = DateTime(first.Year(), first.Month(), targetDate - offset + 1);

@@ -137,6 +137,9 @@ public:
 
     /// Hands the running game to the mode, unless it has ended, or has no score and `force` is false.
     void SaveGame(bool force);
+    /// Stores the ended game as a continue will leave it, in the frame that pays for the continue, so that
+    /// quitting before it takes effect keeps what was bought.
+    void SaveContinuedGame();
     void ClearGameData();
 
     // game_manager_cheats.cpp: for developers to call.
@@ -157,6 +160,8 @@ private:
     };
 
     static constexpr int kNoIndex = -1;
+    /// A continue clears the cubes above this height.
+    static constexpr float kContinueLine = 4.5f;
     /// The ids of the tweens that end in the next cube, and in a merged one.
     static constexpr std::string_view kSpawnId = "CreateInitBlock";
     static constexpr std::string_view kMergeId = "Match";
@@ -195,6 +200,7 @@ private:
     void EndGame();
 
     bool CheckSaveGame() const { return currentGameData.has_value(); }
+    SavedGame Snapshot() const;
     void SaveGameData();
     void RestoreGame();
     void RestoreBlock(Vec3 pos, Vec3 rot, int index);

@@ -8,8 +8,6 @@ namespace {
 
 /// Real seconds from one cleared cube to the next.
 constexpr float kClearingStep = 0.1f;
-/// A continue clears the cubes above this height.
-constexpr float kContinueLine = 4.5f;
 
 }  // namespace
 

@@ -38,8 +38,21 @@ SavedGame::Cube GameManager::Describe(const Block& block) {
 void GameManager::SaveGame(bool force) {
     currentGameData.reset();
     if (!ActiveData || IsFinish || (score == 0 && !force)) return;
+    currentGameData = Snapshot();
+    SaveGameData();
+}
 
-    SavedGame& game = currentGameData.emplace();
+void GameManager::SaveContinuedGame() {
+    if (!ActiveData) return;
+    SavedGame game = Snapshot();
+    ++game.reviveTime;
+    std::erase_if(game.blocks, [](const SavedGame::Cube& cube) { return cube.position.y > kContinueLine; });
+    currentGameData = std::move(game);
+    SaveGameData();
+}
+
+SavedGame GameManager::Snapshot() const {
+    SavedGame game;
     game.score = score;
     game.currentNumIndex = _currentInitBlock ? _currentInitBlock->Index() : kNoIndex;
     game.canShowNextBlock = *CAN_SHOW_NEXT_BLOCK;
@@ -51,7 +64,7 @@ void GameManager::SaveGame(bool force) {
     game.highestIndex = highestIndex;
     game.reviveTime = reviveTime;
     game.ObstacleTurnCount = ObstacleTurnCount;
-    SaveGameData();
+    return game;
 }
 
 void GameManager::SaveGameData() {

@@ -47,11 +47,15 @@ void ContinueScreen::OnCoinContinueClicked() {
     StateManager::I().EnableShield();
     TrackingManager::I().TrackEvent(_coinEvent, {{"price", Price()}});
     CoinHolder->DecreaseGem(-Price());
+    GameManager::I().SaveContinuedGame();
     tween::Delay(this, Clock::Real, kPayingSeconds, [this] { CloseAndContinue(); });
 }
 
 void ContinueScreen::OnVideoContinueClicked() {
-    WatchVideo(std::string(_placement), WhileInFront(*this, [this] { CloseAndContinue(); }));
+    WatchVideo(std::string(_placement), WhileInFront(*this, [this] {
+                   GameManager::I().SaveContinuedGame();
+                   CloseAndContinue();
+               }));
 }
 
 void ContinueScreen::OnShopClicked() {

@@ -9,9 +9,15 @@ void StateMergeActivate::OnButtonCloseClicked() {
     StateManager::I().ExitPopUp();
 }
 
+bool StateMergeActivate::Sells() const {
+    return StoreScreen::Sells() && !GameData::IsBattlePassBought();
+}
+
 void StateMergeActivate::OnBoughtBattlePass() {
     RestorePanel::I().InstantHide();
     GameData::SetIsBattlePassBought(true);
+    // Up from the grant to the end of the unlocking, which raises it again as the closing lowers it.
+    if (IsInFront()) StateManager::I().EnableShield();
     Run(CRShowUnlocking());
 }
 

@@ -4,6 +4,9 @@
 
 /// Sells the premium track of the running season.
 class StateMergeActivate final : public StoreScreen {
+public:
+    bool Sells() const override;
+
 private:
     void Layout() override;
 

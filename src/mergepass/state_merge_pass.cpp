@@ -79,6 +79,8 @@ void StateMergePass::OnButtonInfoClicked() {
 }
 
 void StateMergePass::OnButtonActivateClicked() {
+    // Until the unlocking hides it, the button is still there after the purchase.
+    if (GameData::IsBattlePassBought()) return;
     if (!DismissInformation()) StateManager::I().LoadPopup("MergePassActivate", true);
 }
 
@@ -109,6 +111,7 @@ void StateMergePass::OnBonusBankClaimedClicked() {
 }
 
 void StateMergePass::OnBoughtBattlePass() {
+    StateManager::I().EnableShield();
     Run(CRUnlock());
 }
 

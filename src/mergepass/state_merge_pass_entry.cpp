@@ -27,11 +27,9 @@ Routine StateMergePass::CREnter(bool isAnim) {
     int current = std::clamp(GameData::LastMergeCount(), 0, target);
     const int firstRow = FindLevel(current);
     ShowEntry(current);
-    if (isAnim) {
-        // The frame more lets the opening lower its shield before ours goes up.
-        co_await RealSeconds(durationIn);
-        co_await NextFrame();
-    }
+    // Ours goes up in the very frame in which the opening lowers its own: the opening started first, so it
+    // is resumed first.
+    if (isAnim) co_await RealSeconds(durationIn);
     StateManager::I().EnableShield();
 
     // The bar runs once for each level that it touches.

@@ -10,6 +10,7 @@
 #include "mergepass/state_merge_pass.h"
 #include "support/screen_test.h"
 
+using testing::Contains;
 using testing::ElementsAre;
 
 namespace {
@@ -179,6 +180,15 @@ TEST_F(MergePass, NewExperienceIsReplayedLevelByLevelBehindTheShield) {
     EXPECT_NEAR(ObjectAt("MergePass/m_ScrollRect").Get<ui::ScrollView>()->Position(), 348.5f, 0.01f);
     EXPECT_NEAR(ObjectAt("MergePass/m_RectTransformHighLight").WorldPosition().y,
                 ObjectAt("MergePass/m_MergePassElementList[3]").WorldPosition().y, 0.01f);
+}
+
+TEST_F(MergePass, TheShieldStaysUpFromTheOpeningToTheEndOfTheReplay) {
+    StartSeason(80, {{"lastMergeCount", 20}});
+    Tap("Home/OnBattlePassClicked");
+    for (int frame = 0; Pref("lastMergeCount") == 20; ++frame) {
+        ASSERT_EQ(State()["shield"], true) << "frame " << frame;
+        Wait(Time::kFrameSeconds);
+    }
 }
 
 TEST_F(MergePass, AnyStoredCountersEndOnASoundScreen) {
@@ -377,6 +387,31 @@ TEST_F(MergePass, ALatePurchaseIsGrantedAndClosesNoOtherPopUp) {
     Go("MergePassInfo/OnButtonCloseClicked");
     EXPECT_EQ(Pref("battlePassBought"), 1);
     EXPECT_EQ(Shown("OnButtonClaimClicked").size(), 2u);
+}
+
+TEST_F(MergePass, PremiumIsSoldOnceHoweverQuicklyThePlayerTaps) {
+    StartSeason(80);
+    OpenPass();
+    Go("MergePass/OnButtonActivateClicked");
+    Buy("MergePassActivate/OnBoughtBattlePass");
+    ASSERT_EQ(Pref("battlePassBought"), 1);
+    bool purchasePopUpHasClosed = false;
+    for (int tries = 0; tries < 150; ++tries) {
+        Wait(Time::kFrameSeconds);
+        for (const char* path :
+             {"MergePassActivate/OnBoughtBattlePass", "MergePass/OnButtonActivateClicked"}) {
+            try {
+                Tap(path);
+            } catch (const std::runtime_error&) {  // Refused, as it should be.
+            }
+            ASSERT_EQ(State()["sheet"], nullptr) << path << ", try " << tries;
+            const bool purchasePopUpIsOpen = testing::Value(Popups(), Contains("MergePassActivate"));
+            ASSERT_FALSE(purchasePopUpHasClosed && purchasePopUpIsOpen) << path << ", try " << tries;
+            purchasePopUpHasClosed = purchasePopUpHasClosed || !purchasePopUpIsOpen;
+        }
+    }
+    EXPECT_THAT(Popups(), ElementsAre("Home", "MergePass"));
+    EXPECT_TRUE(Shows("MergePass/m_ButtonActivated"));
 }
 
 }  // namespace

@@ -5,7 +5,16 @@ using testing::IsEmpty;
 
 namespace {
 
-using Paid = ScreenTest;
+class Paid : public ScreenTest {
+protected:
+    /// Taps, as a player would who does not look whether the control takes touches.
+    void TapBlindly(std::string_view path) {
+        try {
+            Tap(path);
+        } catch (const std::runtime_error&) {  // NOLINT(bugprone-empty-catch): refused, as it may be.
+        }
+    }
+};
 
 TEST_F(Paid, AContinueSurvivesQuittingAtAnyMomentAfterItIsPaid) {
     for (const double seconds : {0.0, 0.1, 0.4, 0.7, 2.0}) {
@@ -35,6 +44,38 @@ TEST_F(Paid, QuittingAtTheContinueOfferWithoutPayingEndsTheGame) {
     StartAtHome();
     EXPECT_EQ(Coins(), 500);
     EXPECT_EQ(Pref("gameData"), nullptr);
+}
+
+TEST_F(Paid, APurchaseButtonIsDeadFromItsGrantUntilItsPopUpHasClosed) {
+    const struct {
+        const char *opener, *buy;
+    } cases[]{{"Home/OnCheaperSpecialOfferClicked", "StateSpecialOfferCheaper/OnBought"},
+              {"Home/OnSpecialClicked", "StateSpecialOffer/OnBoughtMics"},
+              {"Home/OnPiggyBankClick", "PiggyBank/OnBoughtPiggyBank"},
+              {"Home/OnShopClicked", "Shop/OnBoughtSpecialNoAds"}};
+    StartAtHome({{"PiggyBankProgress", 1700}, {"PiggyBankCanBuy", "5250398882427387904"}});
+    for (const auto& [opener, buy] : cases) {
+        Go(opener);
+        Buy(buy);
+        for (int tries = 0; tries < 60; ++tries) {
+            Wait(Time::kFrameSeconds);
+            TapBlindly(buy);
+            ASSERT_EQ(State()["sheet"], nullptr) << buy << ", try " << tries;
+        }
+        Settle();
+        if (Top() == "Shop") Go("Shop/OnCloseClicked");
+        EXPECT_THAT(Popups(), ElementsAre("Home")) << buy;
+    }
+}
+
+TEST_F(Paid, TheShopSellsTheSamePackAgainOnceItHasShownTheCoins) {
+    StartAtHome();
+    Go("Home/OnShopClicked");
+    Buy("Shop/OnBoughtPack01");
+    EXPECT_THAT(Refused("tap Shop/OnBoughtPack01"), testing::HasSubstr("covered"));
+    Wait(1.5);
+    Buy("Shop/OnBoughtPack01");
+    EXPECT_EQ(Coins(), 1200);
 }
 
 }  // namespace

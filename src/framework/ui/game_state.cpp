@@ -19,6 +19,12 @@ void GameState::Init() {
     _anchorMax = moveablePanel->AnchorMax();
     Showed = false;
     IAPButtonList = GetObject().FindAllBelow<PurchaseButton>();
+    for (PurchaseButton* button : IAPButtonList) {
+        button->Completed.Add(this, [this] {
+            _sold = true;
+            SetIAPActive(_iapActive);
+        });
+    }
     SetIAPActive(false);
 }
 
@@ -32,6 +38,7 @@ void GameState::OnEnter(bool isAnim) {
         moveablePanel->SetAnchors(_anchorMin, _anchorMax);
     }
     _canvasGroup->opacity = 1;
+    _sold = false;
     Showed = true;
     OnVisibleChangedEvent(*this, true);
 }
@@ -46,7 +53,13 @@ void GameState::OnExit(bool /*isAnim*/) {
 }
 
 void GameState::SetIAPActive(bool active) {
-    for (PurchaseButton* button : IAPButtonList) button->SetEnabled(active);
+    _iapActive = active;
+    for (PurchaseButton* button : IAPButtonList) button->SetEnabled(active && Sells());
+}
+
+void GameState::SellAgain() {
+    _sold = false;
+    SetIAPActive(_iapActive);
 }
 
 void GameState::Reveal() {

@@ -37,8 +37,11 @@ public:
     virtual void OnExit(bool isAnim);
     virtual void OnKeyBack() {}
 
-    /// Lets the screen's purchase buttons start purchases, or not.
+    /// Lets the screen's purchase buttons start purchases, or not. They stay dead while it sells nothing.
     void SetIAPActive(bool active);
+    /// Whether the screen may sell now. It sells nothing from the moment one of its purchases completes until
+    /// it has closed, so that a second tap cannot pay again for what the first has bought.
+    virtual bool Sells() const { return !_sold; }
     /// Switches the canvas on, and calls off an exit fade that would switch it off again.
     void Reveal();
 
@@ -64,6 +67,9 @@ protected:
     /// The same over the game as it is, with no `background`: touches beside its controls reach the game.
     Object& LayClear();
 
+    /// Lets a screen that stays open sell again once it has shown what the last purchase brought.
+    void SellAgain();
+
     ui::Group* _canvasGroup = nullptr;
     /// Covers the screen, and takes the touches that miss its controls.
     render::Image* background = nullptr;
@@ -82,6 +88,9 @@ private:
     Vec2 _anchorMin{0};
     Vec2 _anchorMax{0};
     std::vector<PurchaseButton*> IAPButtonList;
+    /// What the screen machine last allowed, and whether a purchase has completed since the entry.
+    bool _iapActive = false;
+    bool _sold = false;
     tween::Tween _exitFade;
 };
 

@@ -129,7 +129,10 @@ void StateShop::OnBoughtNoAds() {
     AdsManager::I().PurchaseRemoveAds();
     SpecialOfferController::I().ResetSepecialOffer();
     RestorePanel::I().InstantHide();
-    tween::Delay(this, Clock::Real, 0.1f, [this] { AfterBoughSpecialPack(); });
+    tween::Delay(this, Clock::Real, 0.1f, [this] {
+        AfterBoughSpecialPack();
+        SellAgain();
+    });
 }
 
 void StateShop::Sold(Goods goods, bool isFromSpecial) {
@@ -146,6 +149,7 @@ void StateShop::Grant(Goods goods, bool isFromSpecial) {
         Run(DoAnimIncreaseGem(goods.coins, isFromSpecial));
     } else {
         RefreshOtherScreens();
+        SellAgain();
     }
 }
 
@@ -160,6 +164,7 @@ Routine StateShop::DoAnimIncreaseGem(int volume, bool isFromSpecial) {
     if (isFromSpecial) AfterBoughSpecialPack();
     CoinShiny->Play();
     StateManager::I().DisableShield();
+    SellAgain();
 }
 
 void StateShop::AfterBoughSpecialPack() {

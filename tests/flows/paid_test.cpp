@@ -78,4 +78,36 @@ TEST_F(Paid, TheShopSellsTheSamePackAgainOnceItHasShownTheCoins) {
     EXPECT_EQ(Coins(), 1200);
 }
 
+TEST_F(Paid, AnOfferWhoseProductIsGrantedLateShowsWhatItOffersNow) {
+    // The second window offers ad removal, from the second start on.
+    StartAtHome({{"refreshTime", 0}});
+    StartAtHome();
+    ASSERT_TRUE(Shows("StateSpecialOffer/RemoveAdpart"));
+    Go("StateSpecialOffer/OnCloseClick");
+    Do("service store hold");
+    Buy("Home/OnBoughtRemoveAd");
+
+    Do("clock 86400");
+    StartAtHome();
+    EXPECT_EQ(Pref("RemoveAds"), 1);
+    ASSERT_EQ(Top(), "StateSpecialOffer");
+    EXPECT_TRUE(Shows("StateSpecialOffer/MicsPart"));
+    EXPECT_FALSE(Shows("StateSpecialOffer/RemoveAdpart"));
+    Buy("StateSpecialOffer/OnBoughtMics");
+    EXPECT_EQ(Coins(), 800);
+}
+
+TEST_F(Paid, TheShopHidesAdRemovalThatIsGrantedWhileItIsOpen) {
+    StartAtHome();
+    Do("service store hold");
+    Buy("Home/OnBoughtRemoveAd");
+    WaitUntil([this] { return State()["overlay"].is_null(); }, 120);
+    Go("Home/OnShopClicked");
+    ASSERT_TRUE(Shows("Shop/NoAd"));
+    Do("service store ok");
+    Wait(0.5);
+    EXPECT_EQ(Pref("RemoveAds"), 1);
+    EXPECT_FALSE(Shows("Shop/NoAd"));
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/hud/state_game.h"
 #include "screens/home/state_home.h"
 #include "screens/offers/special_offer_controller.h"
+#include "services/store/store.h"
 
 namespace {
 
@@ -39,12 +40,28 @@ void OfferScreen::OnCloseClick() {
     StateManager::I().ExitPopUp();
 }
 
+void StateSpecialOffer::Init() {
+    OfferScreen::Init();
+    Store::Get().OrderConfirmed.Add(this, [this](const std::string&) { OnOrderConfirmed(); });
+}
+
 void StateSpecialOffer::OnEnter(bool) {
+    ShowOffer();
+    Enter(*ShouldShowWithoutAnim);
+}
+
+void StateSpecialOffer::ShowOffer() {
     RemoveAdButtonController::I().OnOpenSpecialOffer();
     const bool removeAds = SpecialOfferController::I().ShouldShowRemoveAd();
     RemoveAdpart->SetActive(removeAds);
     MicsPart->SetActive(!removeAds);
-    Enter(*ShouldShowWithoutAnim);
+}
+
+void StateSpecialOffer::OnOrderConfirmed() {
+    // A sale of its own closes it anyway.
+    if (!Showed || !Sells()) return;
+    if (SpecialOfferController::I().CanShowSpecial()) return ShowOffer();
+    if (IsInFront()) OnCloseClick();
 }
 
 void StateSpecialOffer::OnExit(bool isAnim) {

@@ -24,6 +24,7 @@ class StateSpecialOffer final : public OfferScreen {
 public:
     static inline PerRun<bool> ShouldShowWithoutAnim;
 
+    void Init() override;
     void OnEnter(bool isAnim) override;
     void OnExit(bool isAnim) override;
 
@@ -32,6 +33,10 @@ private:
 
     void Layout() override;
     void OnFrame() override;
+    /// The part that the window offers now.
+    void ShowOffer();
+    /// A purchase elsewhere can change what is on offer, or end the offer, while this is open.
+    void OnOrderConfirmed();
 
     void OnClickRemove();
     void OnBoughtRemoveAdSpecial();

@@ -21,6 +21,7 @@
 #include "screens/home/state_home.h"
 #include "screens/offers/special_offer_controller.h"
 #include "screens/shop/shop_tiles.h"
+#include "services/store/store.h"
 
 namespace {
 
@@ -39,6 +40,14 @@ void Show(const ShopTile* tile, bool shown) {
 }
 
 }  // namespace
+
+void StateShop::Init() {
+    StoreScreen::Init();
+    // Sold on another screen while the shop is open, a bundle or ad removal leaves the shelves.
+    Store::Get().OrderConfirmed.Add(this, [this](const std::string&) {
+        if (Showed && Sells()) AfterBoughSpecialPack();
+    });
+}
 
 void StateShop::OnEnter(bool isAnim) {
     RemoveAdButtonController::I().OnOpenShop();

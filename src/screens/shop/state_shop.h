@@ -20,6 +20,7 @@ public:
     static constexpr std::string_view FREE_COIN_KEY = "FreeCoin";
     static constexpr std::string_view BEGINNER_KEY = "Special";
 
+    void Init() override;
     void OnEnter(bool isAnim) override;
     void OnExit(bool isAnim) override;
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/date_time.h"
 #include "framework/singleton.h"
+#include "game/data/cloud_save.h"
 #include "online/firebase_operations.h"
 
 struct BoardRow;
@@ -63,6 +64,10 @@ public:
     RoutineId LoadPlayer(bool restart, std::function<void(bool)> callback = {});
 
 private:
+    /// Notes what each purchase brings, and sends it to the cloud at once.
+    void OnCreate() override;
+    void UploadPaidGrants();
+
     template <class T>
     using Slots = std::array<std::shared_ptr<Operations::GetRankOperationClass<T>>, 2>;
 
@@ -79,6 +84,7 @@ private:
     Routine IELoadPlayer1(bool restart, std::function<void(bool)> callback);
     Routine IELoadPlayer2(bool restart, bool& success);
 
+    GameData::PaidGoods _beforeGrant;
     std::optional<Operations::OperationBaseClass<std::string>> GetCountryCodeOperation;
     std::shared_ptr<Operations::PostScoreOperationClass> PostScoreOperation;
     Slots<Rows> TopLeaderboardResultList;

@@ -9,6 +9,7 @@
 #include "online/firebase_auth.h"
 #include "online/firebase_server.h"
 #include "services/backend/backend_link.h"
+#include "services/store/store.h"
 
 using Kestrum::ExtensionMethods::JSONExtension::Json;
 using Kestrum::ExtensionMethods::JSONExtension::Parse;
@@ -63,7 +64,7 @@ std::optional<int> Direction(const Node& meta, bool isSigningOut) {
     }
     // Equal summaries say nothing of coins or the pass, so the side that may hold news wins.
     if (GameData::AwaitsFirstSync()) return GameData::kDownload;
-    return isSigningOut ? GameData::kUpload : GameData::kLevel;
+    return isSigningOut || GameData::HasUnsentPaidGrants() ? GameData::kUpload : GameData::kLevel;
 }
 
 bool Apply(const Node& data, const std::string& meta) {
@@ -84,6 +85,23 @@ std::string CloudDocument() {
 }
 
 }  // namespace
+
+void FirebaseServer::OnCreate() {
+    Store& store = Store::Get();
+    store.OrderGranting.Add(this, [this](const std::string&) { _beforeGrant = GameData::PaidGoodsHeld(); });
+    store.OrderConfirmed.Add(this, [this](const std::string&) {
+        GameData::RecordPaidGrant(_beforeGrant);
+        UploadPaidGrants();
+    });
+}
+
+void FirebaseServer::UploadPaidGrants() {
+    const FirebaseAuth& auth = FirebaseAuth::I();
+    // The sync logs as errors the reasons for which this one simply waits for the next.
+    if (GameData::HasUnsentPaidGrants() && auth.IsLoggedIn() && !auth.IsAnonymous() &&
+        Kestrum::Utility::HasInternet())
+        LoadPlayer(true);
+}
 
 RoutineId FirebaseServer::LoadPlayer(bool restart, std::function<void(bool)> callback) {
     Log::Info("[FirebaseAuth]>>LoadPlayer");
@@ -117,18 +135,25 @@ Routine FirebaseServer::IELoadPlayer2(bool restart, bool& success) {
     const Node& meta = **metaReply;
     const std::optional<int> status = Direction(meta, !restart);
 
-    if (status == GameData::kUpload) {
-        Note(">>Save");
-        const auto reply = BackendLink::Begin(this, &BackendClient::WriteTree, path, CloudDocument());
-        while (!*reply) co_await NextFrame();
-        if (const auto& written = **reply; !written) co_return Log::Error("{}", written.Failure().message);
-        Note(">>Save-Success");
-        Note(">>Save-End");
-    } else if (status == GameData::kDownload) {
+    if (status == GameData::kDownload) {
         Note(">>Download");
         const auto reply = BackendLink::Begin(this, &BackendClient::ReadTree, path + "/Data");
         while (!*reply) co_await NextFrame();
         if (!Apply(**reply, **meta)) co_return;
+    }
+    // A download that lacked purchases of this device has had them added, and they go up at once.
+    if (status == GameData::kUpload || (status == GameData::kDownload && GameData::HasUnsentPaidGrants())) {
+        Note(">>Save");
+        const std::string document = CloudDocument();
+        const auto reply = BackendLink::Begin(this, &BackendClient::WriteTree, path, document);
+        while (!*reply) co_await NextFrame();
+        if (const auto& written = **reply; !written) co_return Log::Error("{}", written.Failure().message);
+        // Unless a purchase has come in meanwhile.
+        if (document == CloudDocument()) GameData::SetPaidGrantsSent();
+        Note(">>Save-Success");
+        Note(">>Save-End");
+    }
+    if (status == GameData::kDownload) {
         if (restart && Scenes::ActiveIndex() == kGameScene) Scenes::Load(kGameScene);
         Note(">>End");
     }

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
 
 #include "game/data/cloud_save.h"
 #include "online/firebase_auth.h"
@@ -160,6 +161,64 @@ TEST_F(Online, TwoGamesMeetOnTheBoardAndHandOverAnAccount) {
     EXPECT_EQ(State()["cubes"][0]["index"], 10);
     EXPECT_EQ(TextOf("Game/LeaderboardGlobalRankText"), "#1");
     Quit();
+}
+
+TEST_F(Online, APurchaseIsNeverWipedByAnotherDeviceOnTheSameAccount) {
+    Serve();
+    const TempFolder second;
+    const auto switchTo = [this](const TempFolder& player, const Presets& presets = {}) {
+        setup.host.options.dataDir = player.Path();
+        StartAtHome(presets);
+        BackToHome();
+    };
+    // A download reloads the scene.
+    const auto sync = [this] {
+        Wait(1);
+        Settle();
+        BackToHome();
+    };
+    const auto playAGame = [this] {
+        Do(fmt::format("pref gamesCount {}", Pref("gamesCount").get<int>() + 1));
+    };
+
+    switchTo(folder, {{"diamond", 50}, {"gamesCount", 3}});
+    SignIn();
+    switchTo(second);
+    SignIn();
+    ASSERT_EQ(Coins(), 50);
+
+    switchTo(folder);
+    Go("Home/OnShopClicked");
+    Buy("Shop/OnBoughtPack01");
+    Wait(1.5);
+    Buy("Shop/OnBoughtPack02");
+    Wait(1.5);
+    Go("Shop/OnCloseClicked");
+    ASSERT_EQ(Coins(), 2150);
+
+    // Its summary is ahead, so it uploads its own coins over the purchases.
+    switchTo(second);
+    playAGame();
+    switchTo(second);
+    EXPECT_EQ(Coins(), 50);
+
+    // The first device downloads, keeps what it bought, and sends it up again.
+    switchTo(folder);
+    sync();
+    EXPECT_EQ(Coins(), 2150);
+    switchTo(second);
+    playAGame();
+    switchTo(second);
+    switchTo(folder);
+    playAGame();
+    playAGame();
+    switchTo(folder);
+    sync();
+    EXPECT_EQ(Coins(), 2150);
+
+    // Another account does not receive them.
+    SignOut();
+    EXPECT_EQ(Coins(), 0);
 }
 
 TEST_F(Online, CoinsAloneSurviveASignOutAndAWrongPasswordIsExplained) {

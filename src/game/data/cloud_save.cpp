@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/device.h"
 #include "engine/storage/prefs.h"
 #include "framework/json_extension.h"
 #include "game/data/daily_challenge_data.h"
@@ -17,6 +18,14 @@ namespace GameData {
 namespace {
 
 constexpr std::string_view kAwaitsFirstSync = "AwaitsFirstSync";
+/// This device's purchases: their ids and goods. The ids of the purchases that the local goods include,
+/// which the cloud document carries along. Whether some of them are yet to be uploaded. And the number of the
+/// last purchase, which no reset takes back, so that no id is ever given twice.
+constexpr std::string_view kOwnGrants = "PaidGrants";
+constexpr std::string_view kHeldGrants = "PaidGrantsHeld";
+constexpr std::string_view kUnsentGrants = "PaidGrantsUnsent";
+constexpr std::string_view kGrantNumber = "PaidGrantNumber";
+constexpr const char* kGrantsMember = "PaidGrants";
 constexpr double kScoreTolerance = 1e-7;
 
 /// The whole numbers that go up and come down as they are, but for a floor.
@@ -74,6 +83,47 @@ std::vector<bool> ClaimsOf(const Json& data, const char* key) {
     return data[key];
 }
 
+Json Stored(std::string_view key) {
+    const Json list = Parse(Prefs::GetText(key));
+    return list.is_array() ? list : Json::array();
+}
+
+void Store(std::string_view key, const Json& list) {
+    Prefs::SetText(key, list.dump());
+}
+
+bool Lists(const Json& ids, const Json& id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+/// The ids that a downloaded document says its goods include.
+Json GrantsOf(const Json& data) {
+    Json ids = Json::array();
+    if (data.contains(kGrantsMember) && data[kGrantsMember].is_array()) {
+        for (const Json& id : data[kGrantsMember]) {
+            if (id.is_string()) ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+/// Adds this device's purchases that the downloaded goods do not include.
+void KeepOwnGrants(const Json& data) {
+    Json held = GrantsOf(data);
+    bool added = false;
+    for (const Json& grant : Stored(kOwnGrants)) {
+        if (!grant.is_object() || Lists(held, grant["id"])) continue;
+        IncreaseGem(GetInt(grant, "coins", 0));
+        IncreaseHammeQuanlity(GetInt(grant, "hammers", 0));
+        IncreaseBoosterColorQuanlity(GetInt(grant, "colors", 0));
+        if (GetBool(grant, "pass", false)) SetIsBattlePassBought(true);
+        held.push_back(grant["id"]);
+        added = true;
+    }
+    Store(kHeldGrants, held);
+    if (added) Prefs::SetInt(kUnsentGrants, 1);
+}
+
 void ApplySeason(const Json& data) {
     const int month = GetInt(data, "CurrentMergePassMonth", -1);
     const int year = GetInt(data, "CurrentMergePassYear", -1);
@@ -113,6 +163,7 @@ Json GetCloudSave() {
             data[key].push_back(IsMergePassClaim(free, level));
     }
     data["DailyChallenge"] = DailyChallenge().ToCache();
+    data[kGrantsMember] = Stored(kHeldGrants);
     return data;
 }
 
@@ -140,6 +191,42 @@ void ApplyCloudSave(const Json& data) {
         for (const bool claimed : ClaimsOf(data, key)) SetMergePassClaim(free, ++level, claimed);
     }
     SetDailyChallenge(data.value("DailyChallenge", Json()));
+    KeepOwnGrants(data);
+}
+
+PaidGoods PaidGoodsHeld() {
+    return {GetGem(), BoosterHammerQuanlity(), BoosterColorQuanlity(), IsBattlePassBought()};
+}
+
+void RecordPaidGrant(const PaidGoods& before) {
+    const PaidGoods now = PaidGoodsHeld();
+    const PaidGoods gain{std::max(now.coins - before.coins, 0), std::max(now.hammers - before.hammers, 0),
+                         std::max(now.colors - before.colors, 0), now.pass && !before.pass};
+    if (gain.coins == 0 && gain.hammers == 0 && gain.colors == 0 && !gain.pass) return;
+    const std::string id = fmt::format("{}-{}", Device::Id(), Prefs::Increment(kGrantNumber));
+    Json own = Stored(kOwnGrants);
+    own.push_back({{"id", id},
+                   {"coins", gain.coins},
+                   {"hammers", gain.hammers},
+                   {"colors", gain.colors},
+                   {"pass", gain.pass}});
+    Store(kOwnGrants, own);
+    Json held = Stored(kHeldGrants);
+    held.push_back(id);
+    Store(kHeldGrants, held);
+    Prefs::SetInt(kUnsentGrants, 1);
+}
+
+bool HasUnsentPaidGrants() {
+    return Prefs::Has(kUnsentGrants);
+}
+
+void SetPaidGrantsSent() {
+    Prefs::Delete(kUnsentGrants);
+}
+
+void ForgetPaidGrants() {
+    for (const std::string_view key : {kOwnGrants, kHeldGrants, kUnsentGrants}) Prefs::Delete(key);
 }
 
 bool AwaitsFirstSync() {

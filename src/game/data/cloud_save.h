@@ -20,6 +20,24 @@ nlohmann::ordered_json GetCloudSave();
 /// Replaces the local state. Throws std::runtime_error, with nothing changed, when the data is malformed.
 void ApplyCloudSave(const nlohmann::ordered_json& data);
 
+/// What a purchase can bring that the cloud save holds.
+struct PaidGoods {
+    int coins = 0;
+    int hammers = 0;
+    int colors = 0;
+    bool pass = false;
+};
+PaidGoods PaidGoodsHeld();
+
+/// Keeps what a purchase on this device has brought: the goods from `before` to now. The cloud document lists
+/// the purchases that its goods include, and a download adds those of this device that it lacks.
+void RecordPaidGrant(const PaidGoods& before);
+/// A purchase of this device, or one that a download has added, is yet to reach the cloud.
+bool HasUnsentPaidGrants();
+void SetPaidGrantsSent();
+/// With the account's data, at a sign-out: another account must not receive them.
+void ForgetPaidGrants();
+
 /// From a sign-in until a sync has succeeded: the account may hold what this device has never seen.
 bool AwaitsFirstSync();
 void SetAwaitsFirstSync(bool awaits);

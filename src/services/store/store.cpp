@@ -72,6 +72,7 @@ void Store::OnFrame() {
         const std::string productId = order->productId;
         _orders.erase(order);
         SaveOrders();
+        OrderGranting(productId);
         button->Completed();
         OrderConfirmed(productId);
         return;

@@ -23,7 +23,8 @@ class Store final : public Component {
 public:
     static Store& Get();
 
-    /// An order of that product id has been granted.
+    /// An order of that product id is about to be granted, and has been.
+    Event<const std::string&> OrderGranting;
     Event<const std::string&> OrderConfirmed;
 
     /// Offers the button's product on a sheet. The outcome reaches that button; a paid order whose button is

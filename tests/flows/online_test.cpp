@@ -339,6 +339,27 @@ TEST_F(Online, AMalformedCloudSaveChangesNothing) {
     StartAtHome();
 }
 
+TEST_F(Online, ADownloadedNameIsHeldToWhatTheNameFieldTakes) {
+    StartAtHome();
+    SignIn();
+    Json ahead = GameData::GetCloudSave();
+    ahead["CurrentGameCount"] = 12;
+    ahead["DisplayName"] = "\tAda" + std::string(300, 'a');
+    PutInCloud("Meta", {{"CurrentGameCount", 12}, {"CurrentScore", 0}});
+    PutInCloud("Data", ahead);
+    EXPECT_TRUE(Sync());
+    const std::string name = "Ada" + std::string(17, 'a');
+    EXPECT_EQ(Pref("DisplayName"), name);
+
+    FirebaseServer::I().CheckAndPostScore(9);
+    Wait(0.1);
+    std::optional<std::string> posted;
+    FirebaseServer::I().GetMyRank(
+        0, [&posted](const FirebaseServer::OwnRow& row) { posted = row ? row->Name : "no row"; });
+    WaitUntil([&posted] { return posted.has_value(); });
+    EXPECT_EQ(posted, name);
+}
+
 TEST_F(Online, WithoutTheBackendTheGameStaysPlayable) {
     Start();
     Do("service backend fail");

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/device.h"
+#include "engine/core/utf8.h"
 #include "engine/storage/prefs.h"
 #include "framework/json_extension.h"
 #include "game/data/daily_challenge_data.h"
@@ -81,6 +82,18 @@ std::vector<bool> ClaimsOf(const Json& data, const char* key) {
     if (!data.contains(key) || !data[key].is_array() || data[key].size() != kMergePassLevels) return {};
     Require(std::ranges::all_of(data[key], &Json::is_boolean), key);
     return data[key];
+}
+
+/// As the name field would have taken it: printable characters, as many as it allows.
+std::string AsTyped(std::string_view name) {
+    std::string held;
+    for (std::size_t kept = 0; !name.empty() && kept < kLongestDisplayName;) {
+        const utf8::Character character = utf8::TakeFirst(name);
+        if (!character.IsPrintable()) continue;
+        held += character.bytes;
+        ++kept;
+    }
+    return held;
 }
 
 Json Stored(std::string_view key) {
@@ -171,7 +184,7 @@ Json GetCloudSave() {
 void ApplyCloudSave(const Json& data) {
     const std::string game = Member(data, "CurrentSaveGame", &Json::is_string);
     const std::string country = TextOrEmpty(data, "CountryCode");
-    const std::string name = TextOrEmpty(data, "DisplayName");
+    const std::string name = AsTyped(TextOrEmpty(data, "DisplayName"));
     const double best = Member(data, "HigestScore", &Json::is_number);
     const int games = Whole(data, "CurrentGameCount");
     const bool bought = Member(data, "IsBattlePassBought", &Json::is_boolean);

@@ -84,6 +84,8 @@ void SetMergePassClaim(bool free, int index, bool value);
 
 // The profile
 
+/// The most characters that a name may have, typed or downloaded.
+constexpr std::size_t kLongestDisplayName = 20;
 std::string DisplayName();
 void SetDisplayName(std::string_view name);
 /// The name; a player without one is given a random name for good.

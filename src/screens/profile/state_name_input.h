@@ -5,6 +5,7 @@
 
 #include "engine/core/per_run.h"
 #include "framework/ui/game_state.h"
+#include "game/data/game_data.h"
 
 /// One portrait to choose.
 class AvatarElement final : public Component {
@@ -34,7 +35,7 @@ public:
 private:
     /// In characters.
     static constexpr std::size_t kShortestName = 3;
-    static constexpr std::size_t kLongestName = 20;
+    static constexpr std::size_t kLongestName = GameData::kLongestDisplayName;
 
     void Layout() override;
     void OnStart() override;

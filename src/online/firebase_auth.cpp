@@ -1,7 +1,12 @@
 #include "online/firebase_auth.h"
 
+#include <random>
+
+#include <fmt/format.h>
+
 #include "engine/core/dispatcher.h"
 #include "engine/core/log.h"
+#include "engine/storage/prefs.h"
 #include "framework/action_extension.h"
 #include "framework/utility/utility.h"
 #include "game/data/cloud_save.h"
@@ -25,6 +30,28 @@ void Complain(std::string_view step) {
 void Complain(std::string_view step, const BackendFailure& failure) {
     Complain(step);
     Log::Error("{}", failure.message);
+}
+
+/// The name under which this install signs in as a guest: the device's id, unless the backend has refused
+/// that.
+constexpr std::string_view kGuestIdKey = "GuestDeviceId";
+constexpr int kGuestIdWords = 4;
+
+std::string GuestId() {
+    return Prefs::GetText(kGuestIdKey, Kestrum::Utility::GetUDID());
+}
+
+/// An install that has lost its sign-in cannot prove that its id is its own any more.
+bool IsTakenByAnotherInstall(const BackendResult<BackendUser>& user) {
+    return !user && user.Failure().kind == BackendFailure::Kind::Refused &&
+           user.Failure().status == Backend::kForbidden;
+}
+
+std::string NewGuestId() {
+    std::random_device chance;
+    std::string id;
+    for (int word = 0; word < kGuestIdWords; ++word) id += fmt::format("{:08x}", chance());
+    return id;
 }
 
 }  // namespace
@@ -76,7 +103,7 @@ bool FirebaseAuth::HasProvider(std::string_view id) const {
 }
 
 std::optional<std::string> FirebaseAuth::GetUserId() const {
-    if (IsLoggedIn() && IsAnonymous()) return Kestrum::Utility::GetUDID();
+    if (IsLoggedIn() && IsAnonymous()) return GuestId();
     return GetUserIdReal();
 }
 
@@ -111,9 +138,16 @@ RoutineId FirebaseAuth::SignInApple(Callback callback) {
 
 Routine FirebaseAuth::CRSignInAnonymous(Callback callback) {
     Note("SignInAnonymous>>SignInAnonymouslyAsync");
-    const auto reply =
-        BackendLink::Begin(this, &BackendClient::SignInAnonymously, Kestrum::Utility::GetUDID());
+    auto reply = BackendLink::Begin(this, &BackendClient::SignInAnonymously, GuestId());
     while (!*reply) co_await NextFrame();
+    if (IsTakenByAnotherInstall(**reply)) {
+        // Its credentials are gone, so it starts afresh as a new guest. Nothing stored here depends on the
+        // id.
+        Note("SignInAnonymous>>SignInAnonymouslyAsync-NewGuest");
+        Prefs::SetText(kGuestIdKey, NewGuestId());
+        reply = BackendLink::Begin(this, &BackendClient::SignInAnonymously, GuestId());
+        while (!*reply) co_await NextFrame();
+    }
 
     const auto& user = **reply;
     if (user) {

@@ -360,6 +360,35 @@ TEST_F(Online, ADownloadedNameIsHeldToWhatTheNameFieldTakes) {
     EXPECT_EQ(posted, name);
 }
 
+TEST_F(Online, AnInstallThatLostItsSignInTakesANewIdentityAndKeepsItsData) {
+    StartAtHome({{"diamond", 700}, {"gameData", SavedGame({{9, -1.5f}, {9, -0.54f}}, 700, 9)}});
+    ASSERT_TRUE(FirebaseAuth::I().IsLoggedIn());
+    const std::string before = *FirebaseAuth::I().GetUserIdReal();
+    Quit();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+        if (entry.path().filename().string().starts_with("credentials-")) std::filesystem::remove(entry);
+    }
+
+    StartAtHome();
+    Wait(0.5);
+    ASSERT_TRUE(FirebaseAuth::I().IsLoggedIn());
+    EXPECT_NE(FirebaseAuth::I().GetUserIdReal(), before);
+    EXPECT_EQ(Coins(), 700);
+    BackToHome();
+    Go("Home/OnPlayClick");
+    EXPECT_EQ(State()["score"], 700);
+    // It is on the boards under its new name, which it keeps.
+    FirebaseServer::I().CheckAndPostScore(9);
+    Wait(0.1);
+    const std::optional<std::string> guest = FirebaseAuth::I().GetUserId();
+    StartAtHome();
+    EXPECT_EQ(FirebaseAuth::I().GetUserId(), guest);
+    std::optional<std::string> row;
+    FirebaseServer::I().GetMyRank(0, [&row](const FirebaseServer::OwnRow& own) { row = own ? own->Id : ""; });
+    WaitUntil([&row] { return row.has_value(); });
+    EXPECT_EQ(row, FirebaseAuth::I().GetUserId());
+}
+
 TEST_F(Online, WithoutTheBackendTheGameStaysPlayable) {
     Start();
     Do("service backend fail");

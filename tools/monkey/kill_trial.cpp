@@ -11,6 +11,7 @@
 #include "engine/storage/prefs.h"
 #include "framework/ui/game_state.h"
 #include "framework/ui/state_manager.h"
+#include "game/data/saved_game.h"
 #include "monkey/player.h"
 #include "monkey/profiles.h"
 #include "monkey/sight.h"
@@ -31,19 +32,81 @@ constexpr int kFramesAfterPaying = 150;
 constexpr int kDecisiveLines = 4;
 /// How far the driver may run ahead of the answer after which it is killed.
 constexpr int kLinesAhead = 40;
+/// Tenths of a second in which a lost game must end.
+constexpr int kMostLooksForTheEnd = 100;
 
-/// Every key that a purchase changes.
-constexpr std::array kGoodsKeys{"diamond", "boosterHammer", "boosterColor",     "RemoveAds",
-                                "Special", "bundle0",       "battlePassBought", "PiggyBankProgress"};
+/// A purchase in the shops; a continue paid for with coins; or a purchase of one of two devices that share an
+/// account, while the other plays on.
+enum class Road { Purchase, Continue, Account };
+constexpr std::array kRoadNames{"purchase", "continue", "two devices"};
+
+/// Every key that a purchase changes, and what the player holds while it is not stored.
+constexpr std::pair<const char*, int> kGoodsKeys[]{
+    {"diamond", 0}, {"boosterHammer", 1}, {"boosterColor", 1},     {"RemoveAds", 0},
+    {"Special", 0}, {"bundle0", 0},       {"battlePassBought", 0}, {"PiggyBankProgress", 0}};
 using Goods = std::map<std::string, int>;
 
-Goods GoodsHeld() {
+/// With a continue, the goods are the coins and the stored game with its continues.
+Goods GoodsHeld(Road road) {
     Goods goods;
-    for (const char* key : kGoodsKeys) goods[key] = Prefs::GetInt(key, -1);
+    if (road != Road::Continue) {
+        for (const auto& [key, fallback] : kGoodsKeys) goods[key] = Prefs::GetInt(key, fallback);
+        return goods;
+    }
+    goods["diamond"] = Prefs::GetInt("diamond");
+    const nlohmann::json game = nlohmann::json::parse(Prefs::GetText("gameData"), nullptr, false);
+    goods["saved game"] = game.is_object();
+    goods["continues taken"] = game.is_object() ? game.value("reviveTime", 0) : -1;
     return goods;
 }
 
+/// A tower that reaches into the danger zone, so that the game ends within seconds.
+SavedGame LostGame(Dice& dice) {
+    SavedGame game;
+    game.score = dice.Between(100, 5000);
+    game.reviveTime = dice.Between(0, 4);
+    game.highestIndex = 7;
+    game.ObstacleTurnCount = -1;
+    constexpr float kSide = 0.96f;
+    for (int k = 0; k < 8; ++k)
+        game.blocks.push_back({{-2, 0.48f + kSide * static_cast<float>(k), 0}, {0, 0, 0}, 7 - k});
+    return game;
+}
+
+/// The account that both devices use.
+void SignInToAccount(Player& player) {
+    player.GetToPlay();
+    player.Do("open StateSetting");
+    player.Settle();
+    if (!player.Tap("StateSetting/OnGoogleClicked") || !player.Tap("Sheet/Account"))
+        throw Finding("the account sheet cannot be reached");
+    player.Do("type Kit");
+    player.Tap("Sheet/Password");
+    player.Do("type open sesame");
+    player.Tap("Sheet/SignIn");
+    // Through the splash, and the first sync.
+    player.Do("wait 3");
+    player.Settle();
+}
+
+/// A backend that the devices of a trial share, on a folder of its own.
+class SharedBackend {
+public:
+    SharedBackend()
+        : _server("plinthar-backend", {"--port", "0", "--data-dir", _folder.Path(), "--country", "DE"}) {
+        const std::string line = _server.ReadLine();
+        url = line.substr(line.find("http"));
+    }
+
+    std::string url;
+
+private:
+    TempFolder _folder;
+    ChildProcess _server;
+};
+
 struct Rehearsal {
+    Road road = Road::Purchase;
     std::vector<std::string> lines;
     /// What the player holds before each line, and after the last.
     std::vector<Goods> held;
@@ -74,39 +137,68 @@ std::string GoShopping(Player& player) {
     throw Finding("nothing can be bought");
 }
 
-Rehearsal Rehearse(const Trial& trial) {
+/// Plays on to the continue pop-up of a lost game, and pays for the continue. Returns the price.
+std::string PayForAContinue(Player& player) {
+    Dice& dice = player.GetDice();
+    player.Store("gameData", LostGame(dice).ToJson().dump());
+    player.Store("diamond", dice.Between(1000, 3000));
+    player.GetToPlay();
+    for (int looks = 0; !TopPopup() || TopPopup()->Name() != "Continue"; ++looks) {
+        if (looks == kMostLooksForTheEnd) throw Finding("the lost game never ends, with {}", DescribeStack());
+        player.Do("wait 0.1");
+    }
+    player.Settle();
+    return "a continue";
+}
+
+Rehearsal Rehearse(const Trial& trial, Road road, const std::string& backend) {
     const TempFolder folder;
     drive::Driver::Setup setup = trial.setup;
     setup.host.options.dataDir = folder.Path();
+    setup.backend.url = backend;
     Rehearsal rehearsal;
+    rehearsal.road = road;
     Player player(setup);
     player.onLine = [&](const std::string& line) {
         trial.record(line);
         rehearsal.lines.push_back(line);
-        rehearsal.held.push_back(GoodsHeld());
+        rehearsal.held.push_back(GoodsHeld(road));
     };
 
-    StoreAPast(player);
-    // Opened out of turn, its pop-up would sell the pass even to a player who has it.
-    player.Store("battlePassBought", nullptr);
-    for (int drops = player.GetDice().Between(1, kMostDrops); drops > 0; --drops) {
-        player.GetToPlay();
-        player.Drop(false);
+    if (road == Road::Continue) {
+        rehearsal.product = PayForAContinue(player);
+        rehearsal.payment = static_cast<int>(rehearsal.lines.size());
+        if (!player.Tap("Continue/OnCoinContinueClicked")) throw Finding("the continue cannot be paid for");
+    } else {
+        if (road == Road::Purchase) {
+            StoreAPast(player);
+            for (int drops = player.GetDice().Between(1, kMostDrops); drops > 0; --drops) {
+                player.GetToPlay();
+                player.Drop(false);
+            }
+        } else {
+            // Nothing else changes the goods after the sign-in's upload, so the other device holds the same.
+            SignInToAccount(player);
+        }
+        // Opened out of turn, its pop-up would sell the pass even to a player who has it.
+        player.Store("battlePassBought", nullptr);
+        rehearsal.product = GoShopping(player);
+        rehearsal.payment = static_cast<int>(rehearsal.lines.size());
+        if (!player.Tap("Sheet/Buy")) throw Finding("{} cannot be paid for", rehearsal.product);
     }
-    rehearsal.product = GoShopping(player);
-    rehearsal.payment = static_cast<int>(rehearsal.lines.size());
-    if (!player.Tap("Sheet/Buy")) throw Finding("{} cannot be paid for", rehearsal.product);
     for (int frame = 0; frame < kFramesAfterPaying; ++frame) player.Do("wait 0.02");
-    rehearsal.held.push_back(GoodsHeld());
+    rehearsal.held.push_back(GoodsHeld(road));
     return rehearsal;
 }
 
 /// Returns how many lines had been answered when the driver died.
 int KillAfter(const drive::Driver::Setup& setup, std::span<const std::string> lines, int answers) {
-    ChildProcess driver(
-        "plinthar-drive",
-        {"--data-dir", setup.host.options.dataDir, "--seed", std::to_string(setup.host.seed), "--size",
-         fmt::format("{}x{}", setup.size.x, setup.size.y), "--cut-out", std::to_string(setup.cutOut)});
+    std::vector<std::string> options{"--data-dir", setup.host.options.dataDir,
+                                     "--seed",     std::to_string(setup.host.seed),
+                                     "--size",     fmt::format("{}x{}", setup.size.x, setup.size.y),
+                                     "--cut-out",  std::to_string(setup.cutOut)};
+    if (!setup.backend.url.empty()) options.insert(options.end(), {"--backend", setup.backend.url});
+    ChildProcess driver("plinthar-drive", std::move(options));
     const int sent = std::min(answers + kLinesAhead, static_cast<int>(lines.size()));
     // It is fed ahead from the last few lines on, so that the signal meets it in the middle of its work.
     const int asked = std::max(answers - 1, 0);
@@ -138,17 +230,46 @@ void Require(const char* when, const Goods& found, const Goods& either, const Go
         throw Finding("{} there is {}, neither {} nor {}", when, found, either, other);
 }
 
+/// The other device signs in to the account, plays a game more and uploads its goods, which lack whatever the
+/// killed device bought after its last upload.
+void PlayOnTheOtherDevice(const Trial& trial) {
+    const TempFolder folder;
+    drive::Driver::Setup setup = trial.setup;
+    setup.host.options.dataDir = folder.Path();
+    {
+        Player other(setup);
+        SignInToAccount(other);
+        other.Store("gamesCount", Prefs::GetInt("gamesCount") + 1);
+        other.Quit();
+    }
+    Player other(setup);
+    other.Settle();
+    other.Quit();
+}
+
 }  // namespace
 
 void RunKillTrial(Trial& trial) {
-    const Rehearsal rehearsal = Rehearse(trial);
-    const auto& [lines, held, payment, product] = rehearsal;
+    const auto road = static_cast<Road>(trial.setup.host.seed / 3 % kRoadNames.size());
+    std::optional<SharedBackend> rehearsed;
+    if (road == Road::Account) rehearsed.emplace();
+    const Rehearsal rehearsal = Rehearse(trial, road, rehearsed ? rehearsed->url : "");
+    rehearsed.reset();
+    const auto& [_, lines, held, payment, product] = rehearsal;
     const Goods& before = held[payment];
     const Goods& after = held.back();
     if (before == after) throw Finding("{} grants nothing", product);
+    if (road == Road::Continue && after.at("saved game") == 0)
+        throw Finding("the paid continue is not stored");
     for (const Goods& goods : std::span(held).subspan(payment))
         Require("in some frame", goods, before, after);
 
+    // The replay meets an account as new as the rehearsal's was.
+    std::optional<SharedBackend> shared;
+    if (road == Road::Account) {
+        shared.emplace();
+        trial.setup.backend.url = shared->url;
+    }
     Dice dice(~trial.setup.host.seed);
     const auto isStored = [](const std::string& line) { return !line.starts_with("pref"); };
     const auto firstFrame = static_cast<int>(std::ranges::find_if(lines, isStored) - lines.begin());
@@ -156,19 +277,21 @@ void RunKillTrial(Trial& trial) {
                                      : dice.Between(payment - kDecisiveLines / 2, payment + kDecisiveLines);
     const int answered = KillAfter(trial.setup, lines, target);
     CheckDatabases(trial.setup.host.options.dataDir);
+    if (road == Road::Account) PlayOnTheOtherDevice(trial);
 
     Player player(trial.setup);
-    const Goods stored = GoodsHeld();
+    const Goods stored = GoodsHeld(road);
     Require("after the kill", stored, held[answered],
             held[std::min<std::size_t>(answered + 1, lines.size())]);
     player.Settle();
     if (answered >= payment)
-        Require("after the next start", GoodsHeld(), answered > payment ? after : before, after);
+        Require("after the next start", GoodsHeld(road), answered > payment ? after : before, after);
     player.GetToPlay();
     player.Drop(false);
     player.Settle();
 
     ++trial.tally["kills"];
+    ++trial.tally[fmt::format("kills in {}", kRoadNames[static_cast<std::size_t>(road)])];
     ++trial.tally[answered < payment ? "kills in play"
                   : stored == after  ? "kills after the grant"
                                      : "kills between paying and the grant"];

@@ -109,6 +109,13 @@ protected:
 
     void ExpectOutage() { ExpectError("The server cannot be reached"); }
 
+    /// Plays on another device, or on this one again.
+    void SwitchTo(const TempFolder& player, const Presets& presets = {}) {
+        setup.host.options.dataDir = player.Path();
+        StartAtHome(presets);
+        BackToHome();
+    }
+
     TempFolder serverFolder;
     std::optional<ChildProcess> server;
 };
@@ -116,22 +123,17 @@ protected:
 TEST_F(Online, TwoGamesMeetOnTheBoardAndHandOverAnAccount) {
     Serve();
     const TempFolder second;
-    const auto switchTo = [this](const TempFolder& player, const Presets& presets = {}) {
-        setup.host.options.dataDir = player.Path();
-        StartAtHome(presets);
-        BackToHome();
-    };
 
-    switchTo(folder, {{"gameData", SavedGame({{9, -1.5f}, {9, -0.54f}}, 700, 9)}});
+    SwitchTo(folder, {{"gameData", SavedGame({{9, -1.5f}, {9, -0.54f}}, 700, 9)}});
     Introduce("Ada", 1);
-    switchTo(second);
+    SwitchTo(second);
     Introduce("<size=90>Bo", 2);
     Go("Home/OnLeaderboardClicked");
     EXPECT_EQ(TextOf("Leaderboard/CountryNameText"), "DE");
     EXPECT_THAT(Board(), ElementsAre("<size=90>Bo panda de 2", "Ada fox de 1024", "<size=90>Bo panda de 2"));
     EXPECT_TRUE(ObjectAt("Leaderboard/Name").Get<render::Label>()->style.plain);
 
-    switchTo(folder);
+    SwitchTo(folder);
     Go("Home/OnLeaderboardClicked");
     Tap("Leaderboard/OnGlobalClicked");
     Wait(0.1);
@@ -144,7 +146,7 @@ TEST_F(Online, TwoGamesMeetOnTheBoardAndHandOverAnAccount) {
     WaitFor("Rating");
     Go("Rating/OnLaterClicked");
     Do("background");
-    switchTo(folder);
+    SwitchTo(folder);
     // Bought after the last upload, with the summaries level.
     Do("pref diamond 1234");
     Do("pref battlePassBought 1");
@@ -152,7 +154,7 @@ TEST_F(Online, TwoGamesMeetOnTheBoardAndHandOverAnAccount) {
     EXPECT_EQ(Coins(), 0);
     EXPECT_TRUE(Pref("gameData").is_null());
 
-    switchTo(second);
+    SwitchTo(second);
     SignIn();
     EXPECT_EQ(Coins(), 1234);
     EXPECT_EQ(Pref("battlePassBought"), 1);
@@ -166,11 +168,6 @@ TEST_F(Online, TwoGamesMeetOnTheBoardAndHandOverAnAccount) {
 TEST_F(Online, APurchaseIsNeverWipedByAnotherDeviceOnTheSameAccount) {
     Serve();
     const TempFolder second;
-    const auto switchTo = [this](const TempFolder& player, const Presets& presets = {}) {
-        setup.host.options.dataDir = player.Path();
-        StartAtHome(presets);
-        BackToHome();
-    };
     // A download reloads the scene.
     const auto sync = [this] {
         Wait(1);
@@ -181,13 +178,13 @@ TEST_F(Online, APurchaseIsNeverWipedByAnotherDeviceOnTheSameAccount) {
         Do(fmt::format("pref gamesCount {}", Pref("gamesCount").get<int>() + 1));
     };
 
-    switchTo(folder, {{"diamond", 50}, {"gamesCount", 3}});
+    SwitchTo(folder, {{"diamond", 50}, {"gamesCount", 3}});
     SignIn();
-    switchTo(second);
+    SwitchTo(second);
     SignIn();
     ASSERT_EQ(Coins(), 50);
 
-    switchTo(folder);
+    SwitchTo(folder);
     Go("Home/OnShopClicked");
     Buy("Shop/OnBoughtPack01");
     Wait(1.5);
@@ -197,22 +194,22 @@ TEST_F(Online, APurchaseIsNeverWipedByAnotherDeviceOnTheSameAccount) {
     ASSERT_EQ(Coins(), 2150);
 
     // Its summary is ahead, so it uploads its own coins over the purchases.
-    switchTo(second);
+    SwitchTo(second);
     playAGame();
-    switchTo(second);
+    SwitchTo(second);
     EXPECT_EQ(Coins(), 50);
 
     // The first device downloads, keeps what it bought, and sends it up again.
-    switchTo(folder);
+    SwitchTo(folder);
     sync();
     EXPECT_EQ(Coins(), 2150);
-    switchTo(second);
+    SwitchTo(second);
     playAGame();
-    switchTo(second);
-    switchTo(folder);
+    SwitchTo(second);
+    SwitchTo(folder);
     playAGame();
     playAGame();
-    switchTo(folder);
+    SwitchTo(folder);
     sync();
     EXPECT_EQ(Coins(), 2150);
 

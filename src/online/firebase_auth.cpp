@@ -35,10 +35,14 @@ void Complain(std::string_view step, const BackendFailure& failure) {
 /// The name under which this install signs in as a guest: the device's id, unless the backend has refused
 /// that.
 constexpr std::string_view kGuestIdKey = "GuestDeviceId";
-constexpr int kGuestIdWords = 4;
+constexpr std::size_t kGuestIdWords = 4;
 
+/// A damaged one is not used: the device's id is, and the backend is asked for a new one if it must.
 std::string GuestId() {
-    return Prefs::GetText(kGuestIdKey, Kestrum::Utility::GetUDID());
+    const std::string stored = Prefs::GetText(kGuestIdKey);
+    const bool isSound =
+        stored.size() == kGuestIdWords * 8 && stored.find_first_not_of("0123456789abcdef") == stored.npos;
+    return isSound ? stored : Kestrum::Utility::GetUDID();
 }
 
 /// An install that has lost its sign-in cannot prove that its id is its own any more.
@@ -50,7 +54,7 @@ bool IsTakenByAnotherInstall(const BackendResult<BackendUser>& user) {
 std::string NewGuestId() {
     std::random_device chance;
     std::string id;
-    for (int word = 0; word < kGuestIdWords; ++word) id += fmt::format("{:08x}", chance());
+    for (std::size_t word = 0; word < kGuestIdWords; ++word) id += fmt::format("{:08x}", chance());
     return id;
 }
 

@@ -30,9 +30,11 @@ constexpr const char* kKeys[] = {
     // The profile
     "DisplayName", "CountryCode", "Avatar", "ShowedInputNamePanel", "Provider_Google", "Provider_Apple",
     "isLoginLB", "usedToSignInFacebook", "SuggestLoginShowed", "AwaitsFirstSync", "RemoteConfig",
+    "GuestDeviceId",
     // Offers and purchases
     "Special", "special", "bundle0", "refreshTime", "AutoShowSpecialOffer", "FreeCoin", "PiggyBankProgress",
-    "PiggyBankCanBuy", "PiggyBankOrdered", "StoreOpenOrders", "Firebase_IAP_LoggedTransactions",
+    "PiggyBankCanBuy", "PiggyBankOrdered", "StoreOpenOrders", "Firebase_IAP_LoggedTransactions", "PaidGrants",
+    "PaidGrantsHeld", "PaidGrantsUnsent", "PaidGrantNumber",
     // Counters and prompts
     "AdClicks", "InterAdView", "RewardAdView", "pregame_512", "pregame_nextBlock", "firstOpen", "rate",
     "stateRating"};

@@ -35,6 +35,9 @@ TEST_F(Paid, AContinueSurvivesQuittingAtAnyMomentAfterItIsPaid) {
         EXPECT_THAT(Popups(), IsEmpty()) << "quit " << seconds << " s after paying";
         EXPECT_EQ(State()["score"], 500);
         EXPECT_EQ(State()["cubes"].size(), 5u);
+        Wait(6);
+        EXPECT_EQ(State()["finished"], false) << "after six seconds";
+        EXPECT_THAT(Popups(), IsEmpty()) << "after six seconds";
     }
 }
 

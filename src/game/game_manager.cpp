@@ -24,6 +24,7 @@ constexpr int kBoostIndex = 8;
 }  // namespace
 
 void GameManager::OnCreate() {
+    RefundUnusedContinue();
     AdsManager::I().InitInit();
     Kestrum::SaveGameManager::I().Load(true, true);
     AudioSystem::Init();

@@ -138,8 +138,9 @@ public:
     /// Hands the running game to the mode, unless it has ended, or has no score and `force` is false.
     void SaveGame(bool force);
     /// Stores the ended game as a continue will leave it, in the frame that pays for the continue, so that
-    /// quitting before it takes effect keeps what was bought.
-    void SaveContinuedGame();
+    /// quitting before it takes effect keeps what was bought. A mode that keeps no game notes the price
+    /// instead, which the next start gives back unless the continue has taken effect.
+    void SaveContinuedGame(int price);
     void ClearGameData();
 
     // game_manager_cheats.cpp: for developers to call.
@@ -201,6 +202,10 @@ private:
 
     bool CheckSaveGame() const { return currentGameData.has_value(); }
     SavedGame Snapshot() const;
+    /// The price of a continue that was paid for in a game that is gone, as the app was closed before it took
+    /// effect.
+    static constexpr std::string_view kUnusedContinueKey = "UnusedContinue";
+    static void RefundUnusedContinue();
     void SaveGameData();
     void RestoreGame();
     void RestoreBlock(Vec3 pos, Vec3 rot, int index);

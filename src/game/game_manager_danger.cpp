@@ -2,6 +2,7 @@
 #include <array>
 
 #include "engine/render/visual.h"
+#include "engine/storage/prefs.h"
 #include "engine/tween/tweens.h"
 #include "framework/audio_system.h"
 #include "framework/ui/state_manager.h"
@@ -75,6 +76,7 @@ void GameManager::EndGame() {
 }
 
 void GameManager::OnContinue() {
+    Prefs::Delete(kUnusedContinueKey);
     if (ContinueCount > 0) --ContinueCount;
     ++reviveTime;
     TerminateBlockOnContinue();

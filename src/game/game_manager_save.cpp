@@ -5,6 +5,7 @@
 #include "ads/ads_manager.h"
 #include "ads/game_event_log.h"
 #include "engine/core/log.h"
+#include "engine/storage/prefs.h"
 #include "game/block_index_controller.h"
 #include "game/data/game_data.h"
 #include "game/game_manager.h"
@@ -42,8 +43,12 @@ void GameManager::SaveGame(bool force) {
     SaveGameData();
 }
 
-void GameManager::SaveContinuedGame() {
+void GameManager::SaveContinuedGame(int price) {
     if (!ActiveData) return;
+    if (ActiveData->Type() == GameActiveData::TypeOfMode::DailyChallenge) {
+        if (price > 0) Prefs::SetInt(kUnusedContinueKey, price);
+        return;
+    }
     SavedGame game = Snapshot();
     ++game.reviveTime;
     std::erase_if(game.blocks, [](const SavedGame::Cube& cube) { return cube.position.y > kContinueLine; });
@@ -71,6 +76,11 @@ void GameManager::SaveGameData() {
     const auto document = currentGameData->ToJson();
     ActiveData->SetSaveGame(document);
     Log::Write(Log::Level::Warning, document.dump());
+}
+
+void GameManager::RefundUnusedContinue() {
+    if (const int price = Prefs::GetInt(kUnusedContinueKey); price > 0) GameData::IncreaseGem(price);
+    Prefs::Delete(kUnusedContinueKey);
 }
 
 void GameManager::ClearGameData() {

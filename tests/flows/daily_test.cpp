@@ -134,6 +134,20 @@ TEST_F(Daily, AFirstVisitShowsTheHowToAndALostGameLeavesTheEndlessOneAlone) {
     EXPECT_EQ(Pref("highestIndex"), 10);
 }
 
+TEST_F(Daily, AContinueThatIsPaidForAndLostByQuittingIsPaidBack) {
+    for (const double seconds : {0.1, 2.0}) {
+        OpenCalendar({{"highestIndex", 10}, {"diamond", 200}, {"DailyChallenge", R"({"InfoShowed":true})"}});
+        Go("DailyChallenge/OnButtonPlayClicked");
+        LoseByStacking();
+        Tap("ContinueDaily/OnCoinContinueClicked");
+        Wait(seconds);
+        StartAtHome();
+        // Once the game has gone on, the continue has been had.
+        EXPECT_EQ(Pref("diamond"), seconds < 0.8 ? 200 : 0) << "quit " << seconds << " s after paying";
+        EXPECT_EQ(Pref("UnusedContinue"), nullptr);
+    }
+}
+
 TEST_F(Daily, ReachingTheGoalShieldsTheScreenPaysAndCompletesTheDay) {
     OpenCalendar(Unlocked({2025, 3, 1}));
     Go("DailyChallenge/OnButtonPlayClicked");

@@ -47,13 +47,13 @@ void ContinueScreen::OnCoinContinueClicked() {
     StateManager::I().EnableShield();
     TrackingManager::I().TrackEvent(_coinEvent, {{"price", Price()}});
     CoinHolder->DecreaseGem(-Price());
-    GameManager::I().SaveContinuedGame();
+    GameManager::I().SaveContinuedGame(Price());
     tween::Delay(this, Clock::Real, kPayingSeconds, [this] { CloseAndContinue(); });
 }
 
 void ContinueScreen::OnVideoContinueClicked() {
     WatchVideo(std::string(_placement), WhileInFront(*this, [this] {
-                   GameManager::I().SaveContinuedGame();
+                   GameManager::I().SaveContinuedGame(0);
                    CloseAndContinue();
                }));
 }

@@ -109,6 +109,10 @@ bool Lists(const Json& ids, const Json& id) {
     return std::ranges::find(ids, id) != ids.end();
 }
 
+int SeasonNumber() {
+    return CurrentMergePass().Year() * 100 + CurrentMergePass().Month();
+}
+
 /// The ids that a downloaded document says its goods include.
 Json GrantsOf(const Json& data) {
     Json ids = Json::array();
@@ -129,7 +133,9 @@ void KeepOwnGrants(const Json& data) {
         IncreaseGem(GetInt(grant, "coins", 0));
         IncreaseHammeQuanlity(GetInt(grant, "hammers", 0));
         IncreaseBoosterColorQuanlity(GetInt(grant, "colors", 0));
-        if (GetBool(grant, "pass", false)) SetIsBattlePassBought(true);
+        // The pass lasts for the season in which it was bought.
+        if (GetBool(grant, "pass", false) && GetInt(grant, "season", 0) == SeasonNumber())
+            SetIsBattlePassBought(true);
         held.push_back(grant["id"]);
         added = true;
     }
@@ -222,7 +228,8 @@ void RecordPaidGrant(const PaidGoods& before) {
                    {"coins", gain.coins},
                    {"hammers", gain.hammers},
                    {"colors", gain.colors},
-                   {"pass", gain.pass}});
+                   {"pass", gain.pass},
+                   {"season", SeasonNumber()}});
     Store(kOwnGrants, own);
     Json held = Stored(kHeldGrants);
     held.push_back(id);

@@ -109,6 +109,13 @@ protected:
 
     void ExpectOutage() { ExpectError("The server cannot be reached"); }
 
+    Json CloudData() {
+        const auto reply = BackendLink::Begin(&FirebaseServer::I(), &BackendClient::ReadTree,
+                                              "UserData/" + *FirebaseAuth::I().GetUserId() + "/Data");
+        WaitUntil([&reply] { return reply->has_value(); });
+        return Json::parse((**reply)->value_or("null"));
+    }
+
     /// Plays on another device, or on this one again.
     void SwitchTo(const TempFolder& player, const Presets& presets = {}) {
         setup.host.options.dataDir = player.Path();
@@ -192,6 +199,8 @@ TEST_F(Online, APurchaseIsNeverWipedByAnotherDeviceOnTheSameAccount) {
     Wait(1.5);
     Go("Shop/OnCloseClicked");
     ASSERT_EQ(Coins(), 2150);
+    // Sent up at once, though the summaries are level.
+    EXPECT_EQ(CloudData()["CoinQuantity"], 2150);
 
     // Its summary is ahead, so it uploads its own coins over the purchases.
     SwitchTo(second);

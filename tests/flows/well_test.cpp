@@ -88,4 +88,28 @@ TEST_F(Well, EqualCubesThatLookAsIfTheyTouchedMergeAndOthersStayApart) {
     }
 }
 
+TEST_F(Well, DropsIntoAFullColumnDuringTheWarningOverlapNothing) {
+    // Nine cubes high: the top one reaches past the drop point.
+    std::vector<Cube> column;
+    for (int row = 0; row < 9; ++row)
+        column.push_back({{0, 0.48f + 0.96f * static_cast<float>(row)}, 12 - row});
+    column.push_back({{-2, 0.48f}, 1});
+    Begin(column);
+    WatchFor(0.1, "when the game is restored");
+    const float aims[] = {0, 0.3f, -0.4f, 0, 1.1f, -2, 2, 0.2f, -1, 0, 0.5f};
+    for (const float x : aims) {
+        if (Game().IsFinish) break;
+        Shoot(x);
+        WatchFor(0.35, fmt::format("after a drop at {}", x));
+    }
+    // The full column took none of them, and no pile grew past the drop point.
+    int dropped = 0;
+    for (const Block* block : Game().Blocks()) {
+        EXPECT_LE(block->GetObject().WorldPosition().y, Game().InitPos.y) << Places();
+        dropped += block->Index() < 4 ? 1 : 0;
+    }
+    EXPECT_GE(dropped, 3) << Places();
+    EXPECT_TRUE(Game().IsDanger());
+}
+
 }  // namespace

@@ -112,4 +112,20 @@ TEST_F(Well, DropsIntoAFullColumnDuringTheWarningOverlapNothing) {
     EXPECT_TRUE(Game().IsDanger());
 }
 
+TEST_F(Well, ASaveWithCubesInEachOtherOrInAWallIsRestoredWithAllItsCubesInTheWell) {
+    Begin({{{2.4f, 0.48f}, 5},
+           {{0, 0.48f}, 3},
+           {{0.3f, 0.48f}, 6},
+           {{0.1f, 0.6f}, 7},
+           {{-2.3f, -0.5f}, 8, 45},
+           {{-2.3f, 0.9f}, 9, 30},
+           {{2, 0.5f}, 10}});
+    WatchFor(3, "after the restore");
+    EXPECT_THAT(Board(), ElementsAre(5, 3, 6, 7, 8, 9, 10));
+    for (const Block* block : Game().Blocks()) {
+        const Vec3 at = block->GetObject().WorldPosition();
+        EXPECT_TRUE(at.y > 0 && at.y < play_area::kDangerLine) << Places();
+    }
+}
+
 }  // namespace

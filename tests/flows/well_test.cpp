@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/core/object.h"
 #include "framework/ui/state_manager.h"
 #include "game/data/saved_game.h"

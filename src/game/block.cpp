@@ -42,6 +42,7 @@ void Block::Recipe(Object& object) {
     object.SetLayer(kCubeLayer);
     AddCubeBody(object);
     auto& trigger = object.Add<physics::Trigger>(Vec2(kCubeSide + 2 * kTriggerReach));
+    auto& restingTrigger = object.Add<physics::Trigger>(Vec2(kCubeSide + 2 * kRestingReach));
 
     Object& shape = object.AddChild();
     const kit::CubeLook look = kit::Cube(shape, kCubeSide);
@@ -54,12 +55,14 @@ void Block::Recipe(Object& object) {
     block.Rig = object.Get<physics::Body>();
     block.BlockCollition = object.Get<physics::Collider>();
     block.BlockTrigger = &trigger;
+    block._restingTrigger = &restingTrigger;
     block.Renderer = look.body;
     block._number = look.number;
     block.Coin = &coin;
     block._motion = &CubeMotion::AddTo(object, *look.body);
     block.SetBoxes(false);
     trigger.overlapping.Add(block, [&block](physics::Collider& other) { block.OnTouching(other); });
+    restingTrigger.overlapping.Add(block, [&block](physics::Collider& other) { block.OnNearAtRest(other); });
 }
 
 double Block::ValueOf(int index) {
@@ -142,6 +145,15 @@ void Block::OnTouching(physics::Collider& other) {
     if (isShooting) Land();
 }
 
+// Only equal cubes that both lie still where they landed: a cube in flight feels no more than it always did.
+void Block::OnNearAtRest(physics::Collider& other) {
+    if (isMatching || isShooting || other.GetObject().Tag() != kCubeTag) return;
+    Block& neighbour = *other.GetObject().Get<Block>();
+    if (neighbour.index != index || neighbour.isMatching || neighbour.isShooting) return;
+    MatchBlock = &neighbour;
+    GameManager::I().AddMatchBlock(*this);
+}
+
 void Block::Land() {
     if (!isMatching) {
         GameManager::I().ResetComboCount();
@@ -219,6 +231,7 @@ Vec3 Block::CalculateVelocity(Vec3 target, Vec3 origin, float time) {
 void Block::SetBoxes(bool enabled) {
     BlockCollition->SetEnabled(enabled);
     BlockTrigger->SetEnabled(enabled);
+    _restingTrigger->SetEnabled(enabled);
 }
 
 void Block::GiveUpCoin() {

@@ -82,6 +82,7 @@ private:
     void OnDisabled() override;
 
     void OnTouching(physics::Collider& other);
+    void OnNearAtRest(physics::Collider& other);
     void Land();
     void SetBoxes(bool enabled);
     void GiveUpCoin();
@@ -89,6 +90,8 @@ private:
     physics::Body* Rig = nullptr;
     physics::Collider* BlockCollition = nullptr;
     physics::Trigger* BlockTrigger = nullptr;
+    /// Wider than the trigger above, and heeded only between cubes that have landed.
+    physics::Trigger* _restingTrigger = nullptr;
     render::Model* Renderer = nullptr;
     render::Label* _number = nullptr;
     Object* Coin = nullptr;

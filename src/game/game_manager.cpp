@@ -37,6 +37,7 @@ void GameManager::OnStart() {
 
 void GameManager::OnFrame() {
     intersTimeCounter += Time::RealDelta();
+    if (_currentInitBlock) PlaceWaitingBlock(_currentInitBlock->GetObject().WorldPosition().x);
     if (IsFinish || DisableTouch) return;
     if (_currentInitBlock) Director->Follow(*_currentInitBlock);
     TestDanger();

@@ -100,7 +100,7 @@ public:
     void OnTouchMove() { UpdateCurrentBlockPos(); }
     void OnTouchUp();
     void UpdateCurrentBlockPos();
-    /// Drops the waiting cube, if there is one.
+    /// Drops the waiting cube, if there is one and its column has room below the drop point.
     void Shoot();
 
     // game_manager_merge.cpp
@@ -183,6 +183,8 @@ private:
     void SpawnAfterDrop();
     void CreateObstacle();
     bool CanAim() const;
+    /// Puts the waiting cube at that x, at the height of the drop point or on a pile that reaches higher.
+    void PlaceWaitingBlock(float x);
 
     void BeginMerge(Block& first, Block& second);
     void FinishMerge(const Block& second);

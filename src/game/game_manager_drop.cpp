@@ -9,6 +9,7 @@
 #include "game/game_manager.h"
 #include "game/hud/state_game.h"
 #include "game/play_area/aim_guide.h"
+#include "game/play_area/well_survey.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ void GameManager::CreateInitBlock(int i) {
     SetNextBlock(next);
 
     _currentInitBlock = &SpawnBlock(i, InitPos, withCoin);
+    PlaceWaitingBlock(InitPos.x);
     Director->Show(*_currentInitBlock);
     Grow(_currentInitBlock->GetObject(), 0);
     _currentInitBlock->CanShoot = true;
@@ -75,8 +77,15 @@ void GameManager::OnTouchDown() {
 void GameManager::UpdateCurrentBlockPos() {
     if (!CanAim()) return;
     const float x = InitPos.x + kAimRate * (Input::Pointer().x - _startTouchPos.x);
-    _currentInitBlock->GetObject().SetWorldPosition(
-        {std::clamp(x, -kAimReach, kAimReach), InitPos.y, InitPos.z});
+    PlaceWaitingBlock(std::clamp(x, -kAimReach, kAimReach));
+}
+
+// The waiting cube has no box, so nothing would stop a pile that grows into it; and a cube let go inside a
+// pile would burst it apart.
+void GameManager::PlaceWaitingBlock(float x) {
+    Object& cube = _currentInitBlock->GetObject();
+    const Vec3 place(x, play_area::ClearHeight(x, InitPos.y), InitPos.z);
+    if (cube.WorldPosition() != place) cube.SetWorldPosition(place);
 }
 
 void GameManager::OnTouchUp() {
@@ -86,6 +95,8 @@ void GameManager::OnTouchUp() {
 
 void GameManager::Shoot() {
     if (!_currentInitBlock) return;
+    PlaceWaitingBlock(_currentInitBlock->GetObject().WorldPosition().x);
+    if (_currentInitBlock->GetObject().WorldPosition().y > InitPos.y) return;
     Director->Hide();
     _mouseState = false;
     AudioSystem::playEffect("se_blockdown", 1);
@@ -108,6 +119,7 @@ void GameManager::CreateObstacle() {
     Object& obstacle = *GPoolManager::I().Spawn(ObstacleTemplate);
     Vec3 position = ObstacleStartTf->WorldPosition();
     position.x = static_cast<float>(Random::Game().Int(kObstacleLeft, kObstacleRight));
+    position.y = play_area::ClearHeight(position.x, position.y);
     obstacle.SetWorldPosition(position);
     Grow(obstacle, kObstacleFirstScale);
     ObstacleList.push_back(&obstacle);

@@ -10,6 +10,7 @@
 #include "game/data/game_data.h"
 #include "game/game_manager.h"
 #include "game/hud/state_game.h"
+#include "game/play_area/well_survey.h"
 #include "services/sheet.h"
 
 void GameManager::OnAppPause(bool paused) {
@@ -97,7 +98,7 @@ void GameManager::RestoreGame() {
     *CAN_SHOW_NEXT_BLOCK = game.canShowNextBlock;
     nextBlockIndex = game.nextBlockIndex;
     highestIndex = game.highestIndex;
-    for (const auto& [position, rotation, index] : game.blocks) {
+    for (const auto& [position, rotation, index] : play_area::PlaceApart(game.blocks)) {
         highestIndex = std::max(highestIndex, index);
         RestoreBlock(position, rotation, index);
     }

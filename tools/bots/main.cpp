@@ -1,5 +1,6 @@
-// Measures the game's balance: bots play 40 seeds each. Exits with 1 when a figure is out of its range.
-// With a figure's name as its argument, it measures that one alone.
+// Measures the game's balance: bots play 40 seeds each. Exits with 1 when a figure is out of its range, or
+// when any cube overlapped another or stood in a wall, or equal cubes rested as if they touched without
+// merging. With a figure's name as its argument, it measures that one alone.
 
 #include <algorithm>
 #include <cstdio>
@@ -23,6 +24,8 @@ constexpr int kMostDrops = 5000;
 struct Outcome {
     int drops = 0;
     bool won = false;
+    int overlaps = 0;
+    int unmerged = 0;
 };
 
 /// Plays each seed until it is lost, or won: by a 2048 in the endless game, by the goal in the daily one.
@@ -41,6 +44,8 @@ std::vector<Outcome> PlayAll(Style style, bool daily) {
             outcome.won = daily ? game.Score() >= DailyChallengeData::GoalOf(hardestDay)
                                 : game.HighestIndex() >= kIndexOf2048;
         }
+        outcome.overlaps = player.Overlaps();
+        outcome.unmerged = player.Unmerged();
     }
     return outcomes;
 }
@@ -71,16 +76,26 @@ constexpr Figure kFigures[] = {
     {"daily-aiming", "% of games that reach 5000", Style::Aiming, true, PercentWon, 50, 90},
 };
 
+int Total(const std::vector<Outcome>& outcomes, int Outcome::*count) {
+    int total = 0;
+    for (const Outcome& outcome : outcomes) total += outcome.*count;
+    return total;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     bool allHold = true;
     for (const auto& [name, meaning, style, daily, measure, least, most] : kFigures) {
         if (argc > 1 && name != argv[1]) continue;
-        const double figure = measure(PlayAll(style, daily));
-        const bool holds = figure >= least && figure <= most;
-        fmt::print("{:<16}{:>5} {} (wanted: {} to {}){}\n", name, figure, meaning, least, most,
-                   holds ? "" : " OUT OF RANGE");
+        const std::vector<Outcome> outcomes = PlayAll(style, daily);
+        const double figure = measure(outcomes);
+        const int overlaps = Total(outcomes, &Outcome::overlaps);
+        const int unmerged = Total(outcomes, &Outcome::unmerged);
+        const bool holds = figure >= least && figure <= most && overlaps == 0 && unmerged == 0;
+        fmt::print(
+            "{:<16}{:>5} {} (wanted: {} to {}); {} overlaps, {} equal neighbours unmerged (wanted: 0){}\n",
+            name, figure, meaning, least, most, overlaps, unmerged, holds ? "" : " OUT OF RANGE");
         std::fflush(stdout);
         allHold &= holds;
     }

@@ -72,6 +72,11 @@ void Player::TakeTurn(Style style) {
         ClosePopups();
         GetHost().RunFrame();
     }
+    play_area::Findings found = play_area::Survey(true);
+    _overlaps += found.overlaps + found.inWalls;
+    _unmerged += static_cast<int>(std::ranges::count_if(
+        found.unmerged, [&](const auto& pair) { return std::ranges::count(_unmergedBefore, pair) > 0; }));
+    _unmergedBefore = std::move(found.unmerged);
 }
 
 void Player::ClosePopups() {

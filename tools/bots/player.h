@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "drive/driver.h"
 #include "engine/core/random.h"
+#include "game/play_area/well_survey.h"
 
 class GameActiveData;
 
@@ -30,11 +33,19 @@ public:
     void TakeTurn(Style style);
     HeadlessHost& GetHost() { return _driver.GetHost(); }
 
+    /// Over all turns so far, at the end of each: the overlaps and the cubes in walls among cubes at rest,
+    /// and the pairs of equal neighbours that were there unmerged at the end of the turn before too.
+    int Overlaps() const { return _overlaps; }
+    int Unmerged() const { return _unmerged; }
+
 private:
     void ClosePopups();
 
     drive::Driver _driver;
     Random _chance;
+    int _overlaps = 0;
+    int _unmerged = 0;
+    std::vector<std::pair<const Block*, const Block*>> _unmergedBefore;
 };
 
 }  // namespace bots

@@ -14,6 +14,7 @@
 #include "game/game_manager.h"
 #include "game/piggy/piggy_bank_controller.h"
 #include "game/play_area/play_area.h"
+#include "game/play_area/well_survey.h"
 #include "monkey/sight.h"
 #include "services/sheet.h"
 
@@ -91,6 +92,14 @@ Broken CubesAreInTheWell() {
     return std::nullopt;
 }
 
+Broken NoCubeOverlapsOrStandsInAWall() {
+    if (!GameManager::IsInstanceValid()) return std::nullopt;
+    const play_area::Findings found = play_area::Survey(true);
+    if (found.overlaps > 0) return fmt::format("{} pairs of cubes overlap", found.overlaps);
+    if (found.inWalls > 0) return fmt::format("{} cubes stand in a wall", found.inWalls);
+    return std::nullopt;
+}
+
 Broken NoCountIsNegative() {
     const std::pair<const char*, double> counts[] = {
         {"coins", GameData::GetGem()},
@@ -110,8 +119,9 @@ Broken NoCountIsNegative() {
 }
 
 /// Each may take those before it for granted.
-constexpr Broken (*kInvariants[])() = {NothingBlocksTouches, TimeRunsWithoutPopups, OnlyOpenPopupsShow,
-                                       TopPopupCanBeWorked,  OneCubeWaits,          CubesAreInTheWell};
+constexpr Broken (*kInvariants[])() = {
+    NothingBlocksTouches, TimeRunsWithoutPopups, OnlyOpenPopupsShow,           TopPopupCanBeWorked,
+    OneCubeWaits,         CubesAreInTheWell,     NoCubeOverlapsOrStandsInAWall};
 
 }  // namespace
 

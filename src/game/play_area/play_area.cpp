@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kGravity = 20;
 /// The lever of the balance: with less, a cube that lands askew slides into a gap instead of jamming over it.
-constexpr float kCubeFriction = 0.2f;
+constexpr float kCubeFriction = 0.3f;
 /// Lets a cube tip over an edge, but not cartwheel across the well.
 constexpr float kSpinDamping = 1.5f;
 constexpr Vec3 kObstacleStart{0, 7.4f, 0};

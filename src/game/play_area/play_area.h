@@ -12,6 +12,9 @@ constexpr float kCubeSide = 0.96f;
 /// How far beyond its sides a cube feels its neighbours. Five cubes spread evenly over the well look as if
 /// they touch, so this spans the gaps between them.
 constexpr float kTriggerReach = 0.05f;
+/// How far beyond its sides a cube that has landed feels an equal neighbour that has landed too. Piles settle
+/// with hairline gaps that are wider than the reach above, and a player takes them for touching.
+constexpr float kRestingReach = 0.12f;
 /// The plane of the cubes' faces.
 constexpr float kFront = -kCubeSide / 2;
 constexpr Vec3 kDropPoint{0, 8.5f, 0};

@@ -12,6 +12,9 @@ namespace {
 constexpr std::string_view kCountryPrefix = "Country_";
 constexpr char kNoSuchBoard[] = "There is no such leaderboard.";
 
+// The stretch of arrivals that the database counts together, as its schema says.
+constexpr std::int64_t kArrivalsPerCount = 8192;
+
 /// Selects a board's rows: an SQL condition, and the value to bind to its $1.
 struct Filter {
     std::string condition;
@@ -95,12 +98,18 @@ Json Rank(Database& database, const Caller& caller, const Json& request) {
                                         filter->country, caller.playerId);
         if (own.empty()) return Place(-1, 0);
 
-        // Two counts, because each is then one range of the board's index.
+        // Those with a higher value, and those of the same value in earlier stretches of arrivals, the
+        // database has counted already; of those in the same stretch, each is one range of the board's index.
         const auto value = static_cast<int>(own[0].Integer(0));
-        const Rows ahead =
-            database.Query("SELECT (SELECT count(*)" + onBoard + " AND value > $2) + (SELECT count(*)" +
-                               onBoard + " AND value = $2 AND arrival < $3)",
-                           filter->country, value, own[0].Integer(1));
+        const std::int64_t arrival = own[0].Integer(1);
+        const std::int64_t stretch = arrival / kArrivalsPerCount;
+        const std::string counted = " FROM board_counts WHERE board = $4 AND value ";
+        const Rows ahead = database.Query("SELECT (SELECT coalesce(sum(players), 0)" + counted +
+                                              "> $2) + (SELECT coalesce(sum(players), 0)" + counted +
+                                              "= $2 AND stretch < $5) + (SELECT count(*)" + onBoard +
+                                              " AND value = $2 AND arrival >= $6 AND arrival < $3)",
+                                          filter->country, value, arrival, TextMember(request, "leaderboard"),
+                                          stretch, stretch * kArrivalsPerCount);
         return Place(static_cast<int>(ahead[0].Integer(0)), value);
     });
 }

@@ -75,6 +75,67 @@ constexpr char kSessionsUsedNowSqlite[] =
 constexpr char kSessionsUsedNowPostgres[] =
     "UPDATE sessions SET last_used = CAST(extract(epoch FROM now()) AS BIGINT)";
 
+// Players per board, value and stretch of arrivals, kept by the database itself, so that a rank is a sum of a
+// few thousand counts and a count within one stretch, however many players there are. The stretch is that of
+// kArrivalsPerCount in boards.cpp.
+constexpr char kCountsSqlite[] = R"(
+    CREATE TABLE board_counts (
+        board TEXT NOT NULL, value BIGINT NOT NULL, stretch BIGINT NOT NULL, players BIGINT NOT NULL,
+        PRIMARY KEY (board, value, stretch));
+    INSERT INTO board_counts
+        SELECT 'Global', value, arrival / 8192, count(*) FROM scores GROUP BY value, arrival / 8192;
+    INSERT INTO board_counts
+        SELECT 'Country_' || country, value, arrival / 8192, count(*) FROM scores
+        GROUP BY country, value, arrival / 8192;
+    CREATE TRIGGER scores_counted_in AFTER INSERT ON scores BEGIN
+        INSERT INTO board_counts VALUES
+            ('Global', new.value, new.arrival / 8192, 1), ('Country_' || new.country, new.value, new.arrival / 8192, 1)
+            ON CONFLICT (board, value, stretch) DO UPDATE SET players = players + 1;
+    END;
+    CREATE TRIGGER scores_counted_out AFTER DELETE ON scores BEGIN
+        UPDATE board_counts SET players = players - 1
+            WHERE board IN ('Global', 'Country_' || old.country) AND value = old.value
+                AND stretch = old.arrival / 8192;
+    END;
+    CREATE TRIGGER scores_counted_again AFTER UPDATE OF value, country, arrival ON scores BEGIN
+        UPDATE board_counts SET players = players - 1
+            WHERE board IN ('Global', 'Country_' || old.country) AND value = old.value
+                AND stretch = old.arrival / 8192;
+        INSERT INTO board_counts VALUES
+            ('Global', new.value, new.arrival / 8192, 1), ('Country_' || new.country, new.value, new.arrival / 8192, 1)
+            ON CONFLICT (board, value, stretch) DO UPDATE SET players = players + 1;
+    END;
+)";
+
+constexpr char kCountsPostgres[] = R"(
+    CREATE TABLE board_counts (
+        board TEXT NOT NULL, value BIGINT NOT NULL, stretch BIGINT NOT NULL, players BIGINT NOT NULL,
+        PRIMARY KEY (board, value, stretch));
+    INSERT INTO board_counts
+        SELECT 'Global', value, arrival / 8192, count(*) FROM scores GROUP BY value, arrival / 8192;
+    INSERT INTO board_counts
+        SELECT 'Country_' || country, value, arrival / 8192, count(*) FROM scores
+        GROUP BY country, value, arrival / 8192;
+    CREATE FUNCTION count_scores() RETURNS trigger LANGUAGE plpgsql AS $body$
+    BEGIN
+        IF TG_OP IN ('DELETE', 'UPDATE') THEN
+            UPDATE board_counts SET players = players - 1
+                WHERE board IN ('Global', 'Country_' || OLD.country) AND value = OLD.value
+                    AND stretch = OLD.arrival / 8192;
+        END IF;
+        IF TG_OP IN ('INSERT', 'UPDATE') THEN
+            INSERT INTO board_counts VALUES
+                ('Global', NEW.value, NEW.arrival / 8192, 1),
+                ('Country_' || NEW.country, NEW.value, NEW.arrival / 8192, 1)
+                ON CONFLICT (board, value, stretch) DO UPDATE SET players = board_counts.players + 1;
+        END IF;
+        RETURN NULL;
+    END
+    $body$;
+    CREATE TRIGGER scores_counted AFTER INSERT OR DELETE OR UPDATE OF value, country, arrival ON scores
+        FOR EACH ROW EXECUTE FUNCTION count_scores();
+)";
+
 }  // namespace
 
 const std::vector<SchemaStep>& SchemaSteps() {
@@ -83,6 +144,7 @@ const std::vector<SchemaStep>& SchemaSteps() {
         {kSharedNames, kSharedNames},
         {kLimits, kLimits},
         {kSessionsUsedNowSqlite, kSessionsUsedNowPostgres},
+        {kCountsSqlite, kCountsPostgres},
     };
     return steps;
 }

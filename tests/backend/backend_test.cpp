@@ -93,12 +93,20 @@ TEST_P(BackendTest, BoardsKeepTheBestAndRanksAgreeWithTheTopList) {
     post("p2", 0, "FR");
 
     auto client = Install("p2");
-    for (const auto& [board, size] :
-         {std::pair{"Global", 50}, {"Country_DE", 50}, {"Country_FR", 1}, {"Country_", 0}}) {
-        const auto rows = *client.Top(board, "1", {});
-        ASSERT_EQ(std::ssize(rows), size) << board;
-        for (int i = 0; i < size; ++i) EXPECT_EQ(Install(rows[i].id).OwnRank(board, rows[i].id, {})->rank, i);
-    }
+    const auto expectRanksAgree = [&] {
+        for (const auto& [board, size] :
+             {std::pair{"Global", 50}, {"Country_DE", 50}, {"Country_FR", 1}, {"Country_", 0}}) {
+            const auto rows = *client.Top(board, "1", {});
+            ASSERT_EQ(std::ssize(rows), size) << board;
+            for (int i = 0; i < size; ++i)
+                EXPECT_EQ(Install(rows[i].id).OwnRank(board, rows[i].id, {})->rank, i) << board;
+        }
+    };
+    expectRanksAgree();
+    // Arrivals far apart, as over a long time, fall into many of the stretches that are counted together.
+    const auto database = Database::Open(options);
+    database->Transact([&] { database->Query("UPDATE scores SET arrival = arrival * 3001"); });
+    expectRanksAgree();
     const auto rows = *client.Top("Global", "1", {});
     EXPECT_EQ(std::tie(rows[0].id, rows[0].value, rows[0].name), std::make_tuple("p2", 2, "'); --FR"));
     EXPECT_EQ(rows[17].id, "p0");

@@ -107,7 +107,9 @@ Json Accounts::SignInWithIdentity(const Json& request) {
             _database.Query("SELECT user_id FROM identities WHERE hash = $1 AND expires > $2", hash, now);
         if (identity.empty()) throw Refusal(kForbidden, "The identity token is not valid.");
         const std::string id = identity[0].Text(0);
-        _database.Query("DELETE FROM identities WHERE hash = $1", hash);
+        // Of two sign-ins with one token at once, only one deletes it.
+        if (_database.Query("DELETE FROM identities WHERE hash = $1", hash).changed == 0)
+            throw Refusal(kForbidden, "The identity token is not valid.");
         return OpenSession(id, false);
     });
 }

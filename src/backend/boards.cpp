@@ -94,23 +94,21 @@ Json Rank(Database& database, const Caller& caller, const Json& request) {
     if (!filter) return {{"result", false}, {"error", kNoSuchBoard}};
     return database.Transact([&] {
         const std::string onBoard = " FROM scores WHERE " + filter->condition;
-        const Rows own = database.Query("SELECT value, arrival" + onBoard + " AND player = $2",
-                                        filter->country, caller.playerId);
-        if (own.empty()) return Place(-1, 0);
-
-        // Those with a higher value, and those of the same value in earlier stretches of arrivals, the
-        // database has counted already; of those in the same stretch, each is one range of the board's index.
-        const auto value = static_cast<int>(own[0].Integer(0));
-        const std::int64_t arrival = own[0].Integer(1);
-        const std::int64_t stretch = arrival / kArrivalsPerCount;
-        const std::string counted = " FROM board_counts WHERE board = $4 AND value ";
-        const Rows ahead = database.Query("SELECT (SELECT coalesce(sum(players), 0)" + counted +
-                                              "> $2) + (SELECT coalesce(sum(players), 0)" + counted +
-                                              "= $2 AND stretch < $5) + (SELECT count(*)" + onBoard +
-                                              " AND value = $2 AND arrival >= $6 AND arrival < $3)",
-                                          filter->country, value, arrival, TextMember(request, "leaderboard"),
-                                          stretch, stretch * kArrivalsPerCount);
-        return Place(static_cast<int>(ahead[0].Integer(0)), value);
+        // In one statement, so that the player and the counts are seen as they stood at one moment. Those
+        // with a higher value, and those of the same value in earlier stretches of arrivals, the database has
+        // counted already; of those in the same stretch, each is one range of the board's index.
+        const std::string counted = " FROM board_counts WHERE board = $3 AND value ";
+        const Rows ahead = database.Query(
+            "SELECT own.value, (SELECT coalesce(sum(players), 0)" + counted +
+                "> own.value) + (SELECT coalesce(sum(players), 0)" + counted +
+                "= own.value AND stretch < own.arrival / $4) + (SELECT count(*)" + onBoard +
+                " AND value = own.value AND arrival >= own.arrival / $4 * $4 AND arrival < own.arrival) "
+                "FROM (SELECT value, arrival" +
+                onBoard + " AND player = $2) AS own",
+            filter->country, caller.playerId, TextMember(request, "leaderboard"), kArrivalsPerCount);
+        if (ahead.empty()) return Place(-1, 0);
+        const auto value = static_cast<int>(ahead[0].Integer(0));
+        return Place(static_cast<int>(ahead[0].Integer(1)), value);
     });
 }
 

@@ -21,10 +21,15 @@
 // - Columns are TEXT or BIGINT. Name no column `user`, which PostgreSQL reserves.
 // - Upserts are INSERT ... ON CONFLICT (columns) DO UPDATE SET x = excluded.x, or ON CONFLICT DO NOTHING;
 //   Rows::changed then tells whether a row went in.
-// - No INSERT OR IGNORE, REPLACE, rowid, AUTOINCREMENT, || on numbers, FOR UPDATE, or RETURNING.
-// - Each transaction behaves as if it ran alone. On PostgreSQL it is serializable and may be run again after
-//   a conflict with another process, or after a lost connection: keep everything it must not do twice
-//   outside the work given to Transact.
+// - No INSERT OR IGNORE, REPLACE, rowid, AUTOINCREMENT, FOR UPDATE, or RETURNING.
+// - On SQLite, transactions run one at a time. On PostgreSQL they run side by side, and each statement sees
+//   what others had committed when it began; one that changes a row waits for any other transaction that is
+//   changing it, then goes on with the row as that one left it. So a transaction that reads a row and writes
+//   it back takes the row first, with an UPDATE or upsert of it (as Saves::Write does); a check that must
+//   hold when the transaction commits is one statement, or its own row that each such transaction changes
+//   first (such as a count); and "only one of us did it" is the `changed` of a DELETE or an upsert.
+// - A transaction on PostgreSQL that deadlocks, or whose connection was lost before it committed, runs again:
+//   keep everything that must not happen twice outside the work given to Transact.
 // - A new table, column or index is a new numbered step at the end of schema.cpp, never an edit of an old
 //   one: every database runs the steps that it lacks, in order, when a backend starts.
 

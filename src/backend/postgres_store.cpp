@@ -34,11 +34,12 @@ public:
     Store Kind() const override { return Store::kPostgres; }
 
 protected:
-    void Run(const std::function<void()>& work) override {
-        RunAs<pqxx::transaction<pqxx::serializable>>(work);
-    }
+    // Read committed: a statement that must wait for a row that another transaction changes goes on with the
+    // row as that one left it, where a stricter level would fail. Every post changes one of a few counts of
+    // its board, which posts side by side would otherwise keep failing on.
+    void Run(const std::function<void()>& work) override { RunAs<pqxx::work>(work); }
 
-    // Read committed, so that a backend that waited for the lock sees the steps that the other one made.
+    // A backend that waited for the lock then sees the steps that the other one made.
     void RunAlone(const std::function<void()>& work) override {
         RunAs<pqxx::work>([&] {
             Execute("SELECT pg_advisory_xact_lock($1)", {kSchemaLock});

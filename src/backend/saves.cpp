@@ -47,6 +47,12 @@ Json Read(Database& database, const Caller& caller, const std::string& path) {
 Json Write(Database& database, const Caller& caller, const std::string& path, const Json& value) {
     const auto keys = KeysWithinSave(caller, path);
     return database.Transact([&] {
+        // Holds the row until the end, so that writes side by side each see the other's.
+        database.Query(
+            "INSERT INTO saves (user_id, json) VALUES ($1, 'null') ON CONFLICT (user_id) DO UPDATE SET json "
+            "= "
+            "saves.json",
+            caller.userId);
         Json save = Load(database, caller);
         Json* node = &save;
         for (const std::string& key : keys) {

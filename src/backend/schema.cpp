@@ -77,7 +77,8 @@ constexpr char kSessionsUsedNowPostgres[] =
 
 // Players per board, value and stretch of arrivals, kept by the database itself, so that a rank is a sum of a
 // few thousand counts and a count within one stretch, however many players there are. The stretch is that of
-// kArrivalsPerCount in boards.cpp.
+// kArrivalsPerCount in boards.cpp. Counts are taken in one order, lower values first and a country before
+// "Global", so that posts side by side never wait for each other in a circle.
 constexpr char kCountsSqlite[] = R"(
     CREATE TABLE board_counts (
         board TEXT NOT NULL, value BIGINT NOT NULL, stretch BIGINT NOT NULL, players BIGINT NOT NULL,
@@ -88,21 +89,26 @@ constexpr char kCountsSqlite[] = R"(
         SELECT 'Country_' || country, value, arrival / 8192, count(*) FROM scores
         GROUP BY country, value, arrival / 8192;
     CREATE TRIGGER scores_counted_in AFTER INSERT ON scores BEGIN
-        INSERT INTO board_counts VALUES
-            ('Global', new.value, new.arrival / 8192, 1), ('Country_' || new.country, new.value, new.arrival / 8192, 1)
+        INSERT INTO board_counts VALUES ('Country_' || new.country, new.value, new.arrival / 8192, 1)
+            ON CONFLICT (board, value, stretch) DO UPDATE SET players = players + 1;
+        INSERT INTO board_counts VALUES ('Global', new.value, new.arrival / 8192, 1)
             ON CONFLICT (board, value, stretch) DO UPDATE SET players = players + 1;
     END;
     CREATE TRIGGER scores_counted_out AFTER DELETE ON scores BEGIN
         UPDATE board_counts SET players = players - 1
-            WHERE board IN ('Global', 'Country_' || old.country) AND value = old.value
-                AND stretch = old.arrival / 8192;
-    END;
-    CREATE TRIGGER scores_counted_again AFTER UPDATE OF value, country, arrival ON scores BEGIN
+            WHERE board = 'Country_' || old.country AND value = old.value AND stretch = old.arrival / 8192;
         UPDATE board_counts SET players = players - 1
-            WHERE board IN ('Global', 'Country_' || old.country) AND value = old.value
-                AND stretch = old.arrival / 8192;
-        INSERT INTO board_counts VALUES
-            ('Global', new.value, new.arrival / 8192, 1), ('Country_' || new.country, new.value, new.arrival / 8192, 1)
+            WHERE board = 'Global' AND value = old.value AND stretch = old.arrival / 8192;
+    END;
+    CREATE TRIGGER scores_counted_again AFTER UPDATE OF value, country, arrival ON scores
+        WHEN old.value <> new.value OR old.country <> new.country OR old.arrival <> new.arrival BEGIN
+        UPDATE board_counts SET players = players - 1
+            WHERE board = 'Country_' || old.country AND value = old.value AND stretch = old.arrival / 8192;
+        UPDATE board_counts SET players = players - 1
+            WHERE board = 'Global' AND value = old.value AND stretch = old.arrival / 8192;
+        INSERT INTO board_counts VALUES ('Country_' || new.country, new.value, new.arrival / 8192, 1)
+            ON CONFLICT (board, value, stretch) DO UPDATE SET players = players + 1;
+        INSERT INTO board_counts VALUES ('Global', new.value, new.arrival / 8192, 1)
             ON CONFLICT (board, value, stretch) DO UPDATE SET players = players + 1;
     END;
 )";
@@ -120,20 +126,25 @@ constexpr char kCountsPostgres[] = R"(
     BEGIN
         IF TG_OP IN ('DELETE', 'UPDATE') THEN
             UPDATE board_counts SET players = players - 1
-                WHERE board IN ('Global', 'Country_' || OLD.country) AND value = OLD.value
-                    AND stretch = OLD.arrival / 8192;
+                WHERE board = 'Country_' || OLD.country AND value = OLD.value AND stretch = OLD.arrival / 8192;
+            UPDATE board_counts SET players = players - 1
+                WHERE board = 'Global' AND value = OLD.value AND stretch = OLD.arrival / 8192;
         END IF;
         IF TG_OP IN ('INSERT', 'UPDATE') THEN
-            INSERT INTO board_counts VALUES
-                ('Global', NEW.value, NEW.arrival / 8192, 1),
-                ('Country_' || NEW.country, NEW.value, NEW.arrival / 8192, 1)
+            INSERT INTO board_counts VALUES ('Country_' || NEW.country, NEW.value, NEW.arrival / 8192, 1)
+                ON CONFLICT (board, value, stretch) DO UPDATE SET players = board_counts.players + 1;
+            INSERT INTO board_counts VALUES ('Global', NEW.value, NEW.arrival / 8192, 1)
                 ON CONFLICT (board, value, stretch) DO UPDATE SET players = board_counts.players + 1;
         END IF;
         RETURN NULL;
     END
     $body$;
-    CREATE TRIGGER scores_counted AFTER INSERT OR DELETE OR UPDATE OF value, country, arrival ON scores
+    CREATE TRIGGER scores_counted AFTER INSERT OR DELETE ON scores
         FOR EACH ROW EXECUTE FUNCTION count_scores();
+    CREATE TRIGGER scores_counted_again AFTER UPDATE OF value, country, arrival ON scores
+        FOR EACH ROW
+        WHEN (OLD.value <> NEW.value OR OLD.country <> NEW.country OR OLD.arrival <> NEW.arrival)
+        EXECUTE FUNCTION count_scores();
 )";
 
 }  // namespace

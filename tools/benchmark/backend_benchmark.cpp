@@ -1,29 +1,43 @@
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include "backend/database.h"
 #include "backend/server.h"
 #include "services/backend/backend_client.h"
+#include "services/backend/http_exchange.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
+#include "support/test_database.h"
 
 namespace {
 
-constexpr int kPlayers = 100'000;
+constexpr int kSqlitePlayers = 100'000;
+constexpr int kPostgresPlayers = 1'000'000;
+constexpr int kValues = 20;
 
 /// A server full of players of one country, and a client in last place: the dearest rank to count.
-struct CrowdedBackend {
-    CrowdedBackend() {
+struct CrowdedSqlite {
+    CrowdedSqlite() {
         const auto database = Backend::Database::Open({.dataDir = folder.Path()});
         database->Transact([&] {
             database->Query(
                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < $1) "
                 "INSERT INTO users (id, secret_hash) SELECT 'user-' || i, '' FROM n",
-                kPlayers);
+                kSqlitePlayers);
             database->Query(
                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < $1) "
                 "INSERT INTO scores (player, user_id, value, name, country, avatar) "
-                "SELECT 'user-' || i, 'user-' || i, i % 20, 'Player', 'DE', 'fox' FROM n",
-                kPlayers);
+                "SELECT 'user-' || i, 'user-' || i, i % $2, 'Player', 'DE', 'fox' FROM n",
+                kSqlitePlayers, kValues);
         });
+        Join(client);
+    }
+
+    static void Join(BackendClient& client) {
         if (!client.SignInAnonymously("last", {}) || !client.PostScore("last", 0, {"Last", "DE"}, {})) {
             throw std::runtime_error("the last player cannot join");
         }
@@ -34,19 +48,136 @@ struct CrowdedBackend {
     BackendClient client{{server.Url(), folder.Path()}};
 };
 
-void BackendTop(benchmark::State& state, const char* board) {
-    CrowdedBackend backend;
+/// The same on the PostgreSQL server of PLINTHAR_TEST_POSTGRES, with a million players in many countries,
+/// made once for all the cases that use it.
+struct CrowdedPostgres {
+    CrowdedPostgres() {
+        Backend::Database::Open({.database = schema.Url()});
+        // Counted once at the end, rather than by the database's trigger for each player.
+        schema.Run(fmt::format(
+            "INSERT INTO users (id, secret_hash) SELECT 'user-' || i, '' FROM generate_series(1, {0}) i;"
+            "ALTER TABLE scores DISABLE TRIGGER USER;"
+            "INSERT INTO scores (player, user_id, value, name, country, avatar) "
+            "SELECT 'user-' || i, 'user-' || i, i % {1}, 'Player', "
+            "(ARRAY['DE', 'FR', 'GB', 'US'])[i % 4 + 1], 'fox' FROM generate_series(1, {0}) i;"
+            "ALTER TABLE scores ENABLE TRIGGER USER;"
+            "INSERT INTO board_counts SELECT 'Global', value, arrival / 8192, count(*) FROM scores "
+            "GROUP BY value, arrival / 8192;"
+            "INSERT INTO board_counts SELECT 'Country_' || country, value, arrival / 8192, count(*) "
+            "FROM scores GROUP BY country, value, arrival / 8192;"
+            "ANALYZE",
+            kPostgresPlayers, kValues));
+        pqxx::connection connection(schema.Url());
+        pqxx::nontransaction(connection).exec("VACUUM ANALYZE scores");
+        CrowdedSqlite::Join(client);
+    }
+
+    static CrowdedPostgres* Get(benchmark::State& state) {
+        if (TestStores().back() != TestStore::kPostgres) {
+            state.SkipWithError("Set PLINTHAR_TEST_POSTGRES to a PostgreSQL server.");
+            return nullptr;
+        }
+        static CrowdedPostgres crowd;
+        return &crowd;
+    }
+
+    TempFolder folder;
+    ScratchSchema schema;
+    Backend::Server server{{.database = schema.Url()}};
+    BackendClient client{{server.Url(), folder.Path()}};
+};
+
+void Top(benchmark::State& state, BackendClient& client, const char* board) {
     for (auto _ : state) {
-        if (backend.client.Top(board, "1", {})->size() != Backend::kTopCount)
-            state.SkipWithError("short list");
+        if (client.Top(board, "1", {})->size() != Backend::kTopCount) state.SkipWithError("short list");
     }
 }
 
-void BackendOwnRank(benchmark::State& state, const char* board) {
-    CrowdedBackend backend;
+void OwnRank(benchmark::State& state, BackendClient& client, const char* board, int players) {
     for (auto _ : state) {
-        if (backend.client.OwnRank(board, "last", {})->rank != kPlayers) state.SkipWithError("wrong rank");
+        if (client.OwnRank(board, "last", {})->rank != players) state.SkipWithError("wrong rank");
     }
+}
+
+void BackendTop(benchmark::State& state, const char* board) {
+    CrowdedSqlite backend;
+    Top(state, backend.client, board);
+}
+
+void BackendOwnRank(benchmark::State& state, const char* board) {
+    CrowdedSqlite backend;
+    OwnRank(state, backend.client, board, kSqlitePlayers);
+}
+
+void PostgresTop(benchmark::State& state, const char* board) {
+    if (CrowdedPostgres* backend = CrowdedPostgres::Get(state)) Top(state, backend->client, board);
+}
+
+void PostgresOwnRank(benchmark::State& state, const char* board, int players) {
+    if (CrowdedPostgres* backend = CrowdedPostgres::Get(state))
+        OwnRank(state, backend->client, board, players);
+}
+
+/// Players who sign in, save, post and ask their rank, over and over, spread over several backend
+/// processes on the crowded database.
+void PostgresMix(benchmark::State& state) {
+    constexpr int kClients = 32;
+    constexpr int kRounds = 100;
+    CrowdedPostgres* crowd = CrowdedPostgres::Get(state);
+    if (!crowd) return;
+    std::vector<std::unique_ptr<ChildProcess>> backends;
+    std::vector<std::string> urls;
+    for (int k = 0; k < state.range(0); ++k) {
+        backends.push_back(std::make_unique<ChildProcess>(
+            "plinthar-backend", std::vector<std::string>{"--port", "0", "--database", crowd->schema.Url()}));
+        const std::string line = backends.back()->ReadLine();
+        urls.push_back(line.substr(line.find("http")));
+    }
+    const std::string save =
+        nlohmann::json{{"Meta", {{"CurrentGameCount", 12}}}, {"Data", std::string(2000, 'x')}}.dump();
+
+    std::atomic<int> failures = 0;
+    const auto play = [&](int client) {
+        const std::string device = fmt::format("mix-{}", client);
+        const std::string signIn =
+            nlohmann::json{{"deviceId", device}, {"secret", std::string(32, 's')}}.dump();
+        for (int round = 0; round < kRounds; ++round) {
+            const auto through = [&](int step) { return urls[(client + round + step) % urls.size()]; };
+            const auto answer = HttpExchange{"POST", "/v1/auth/anonymous", signIn, ""}.Run(through(0), {});
+            if (!answer) {
+                ++failures;
+                continue;
+            }
+            const auto session = nlohmann::json::parse(*answer);
+            const std::string token = session["token"];
+            const std::string user = session["userId"];
+            const nlohmann::json post{{"userId", device},
+                                      {"score", (client + round) % kValues},
+                                      {"meta", {{"Name", "Mix"}, {"CountryCode", "DE"}, {"Avatar", "fox"}}}};
+            const nlohmann::json rank{{"leaderboard", "Country_DE"}, {"userId", device}};
+            const HttpExchange steps[] = {
+                {"PUT", "/v1/tree/UserData/" + user, save, token},
+                {"POST", std::string("/v1/functions/") + Backend::kPostScoreFunction, post.dump(), token},
+                {"POST", std::string("/v1/functions/") + Backend::kOwnRankFunction, rank.dump(), token},
+            };
+            for (int step = 0; step < std::ssize(steps); ++step) {
+                if (!steps[step].Run(through(step + 1), {})) ++failures;
+            }
+        }
+    };
+
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        {
+            std::vector<std::jthread> clients;
+            for (int client = 0; client < kClients; ++client) clients.emplace_back(play, client);
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    if (failures > 0) state.SkipWithError(fmt::format("{} requests failed", failures.load()).c_str());
+    state.counters["requests"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * kClients * kRounds * 4, benchmark::Counter::kIsRate);
 }
 
 // A fixed count of requests, so that each case fills its database once.
@@ -58,5 +189,11 @@ BENCHMARK_CAPTURE(BackendTop, global, "Global")->Apply(OverHttp);
 BENCHMARK_CAPTURE(BackendTop, country, "Country_DE")->Apply(OverHttp);
 BENCHMARK_CAPTURE(BackendOwnRank, global, "Global")->Apply(OverHttp);
 BENCHMARK_CAPTURE(BackendOwnRank, country, "Country_DE")->Apply(OverHttp);
+
+BENCHMARK_CAPTURE(PostgresTop, global, "Global")->Apply(OverHttp);
+BENCHMARK_CAPTURE(PostgresTop, country, "Country_DE")->Apply(OverHttp);
+BENCHMARK_CAPTURE(PostgresOwnRank, global, "Global", kPostgresPlayers)->Apply(OverHttp);
+BENCHMARK_CAPTURE(PostgresOwnRank, country, "Country_DE", kPostgresPlayers / 4)->Apply(OverHttp);
+BENCHMARK(PostgresMix)->Arg(1)->Arg(2)->Arg(4)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -172,6 +172,23 @@ TEST_P(BackendTest, AStopTokenAbortsARequestThatIsNeverAnswered) {
     close(silent);
 }
 
+TEST_P(BackendTest, WritesSideBySideThroughTwoServersKeepEachOthersKeys) {
+    auto client = Install("a");
+    const std::string save = "UserData/" + SignIn(client, "Ada");
+    const Server other(options);
+    BackendClient twin({.url = other.Url(), .credentialsDir = folder.Path() / "a", .isBuiltIn = true});
+    constexpr int kKeys = 40;
+    const auto write = [&](BackendClient& through, const char* side) {
+        for (int k = 0; k < kKeys; ++k)
+            EXPECT_TRUE(through.WriteTree(fmt::format("{}/{}{}", save, side, k), "1", {}));
+    };
+    {
+        const std::jthread left([&] { write(client, "l"); });
+        const std::jthread right([&] { write(twin, "r"); });
+    }
+    EXPECT_EQ(nlohmann::json::parse(**client.ReadTree(save, {})).size(), 2 * kKeys);
+}
+
 TEST_P(BackendTest, BackendsThatStartTogetherMakeTheSchemaOnce) {
     std::optional<ScratchSchema> fresh;
     options.dataDir = folder.Path() / "fresh";

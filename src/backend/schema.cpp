@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "backend/database.h"
 
 namespace Backend {
@@ -79,7 +81,7 @@ constexpr char kSessionsUsedNowPostgres[] =
 // few thousand counts and a count within one stretch, however many players there are. The stretch is that of
 // kArrivalsPerCount in boards.cpp. Counts are taken in one order, lower values first and a country before
 // "Global", so that posts side by side never wait for each other in a circle.
-constexpr char kCountsSqlite[] = R"(
+constexpr char kCountsTable[] = R"(
     CREATE TABLE board_counts (
         board TEXT NOT NULL, value BIGINT NOT NULL, stretch BIGINT NOT NULL, players BIGINT NOT NULL,
         PRIMARY KEY (board, value, stretch));
@@ -88,74 +90,60 @@ constexpr char kCountsSqlite[] = R"(
     INSERT INTO board_counts
         SELECT 'Country_' || country, value, arrival / 8192, count(*) FROM scores
         GROUP BY country, value, arrival / 8192;
-    CREATE TRIGGER scores_counted_in AFTER INSERT ON scores BEGIN
-        INSERT INTO board_counts VALUES ('Country_' || new.country, new.value, new.arrival / 8192, 1)
-            ON CONFLICT (board, value, stretch) DO UPDATE SET players = players + 1;
-        INSERT INTO board_counts VALUES ('Global', new.value, new.arrival / 8192, 1)
-            ON CONFLICT (board, value, stretch) DO UPDATE SET players = players + 1;
-    END;
-    CREATE TRIGGER scores_counted_out AFTER DELETE ON scores BEGIN
-        UPDATE board_counts SET players = players - 1
-            WHERE board = 'Country_' || old.country AND value = old.value AND stretch = old.arrival / 8192;
-        UPDATE board_counts SET players = players - 1
-            WHERE board = 'Global' AND value = old.value AND stretch = old.arrival / 8192;
-    END;
-    CREATE TRIGGER scores_counted_again AFTER UPDATE OF value, country, arrival ON scores
-        WHEN old.value <> new.value OR old.country <> new.country OR old.arrival <> new.arrival BEGIN
-        UPDATE board_counts SET players = players - 1
-            WHERE board = 'Country_' || old.country AND value = old.value AND stretch = old.arrival / 8192;
-        UPDATE board_counts SET players = players - 1
-            WHERE board = 'Global' AND value = old.value AND stretch = old.arrival / 8192;
-        INSERT INTO board_counts VALUES ('Country_' || new.country, new.value, new.arrival / 8192, 1)
-            ON CONFLICT (board, value, stretch) DO UPDATE SET players = players + 1;
-        INSERT INTO board_counts VALUES ('Global', new.value, new.arrival / 8192, 1)
-            ON CONFLICT (board, value, stretch) DO UPDATE SET players = players + 1;
-    END;
 )";
 
-constexpr char kCountsPostgres[] = R"(
-    CREATE TABLE board_counts (
-        board TEXT NOT NULL, value BIGINT NOT NULL, stretch BIGINT NOT NULL, players BIGINT NOT NULL,
-        PRIMARY KEY (board, value, stretch));
-    INSERT INTO board_counts
-        SELECT 'Global', value, arrival / 8192, count(*) FROM scores GROUP BY value, arrival / 8192;
-    INSERT INTO board_counts
-        SELECT 'Country_' || country, value, arrival / 8192, count(*) FROM scores
-        GROUP BY country, value, arrival / 8192;
+// The statements of a trigger that counts a row of scores out (old) and in (new).
+constexpr char kCountOut[] = R"(
+        UPDATE board_counts SET players = players - 1
+            WHERE board = 'Country_' || old.country AND value = old.value AND stretch = old.arrival / 8192;
+        UPDATE board_counts SET players = players - 1
+            WHERE board = 'Global' AND value = old.value AND stretch = old.arrival / 8192;
+)";
+constexpr char kCountIn[] = R"(
+        INSERT INTO board_counts VALUES ('Country_' || new.country, new.value, new.arrival / 8192, 1)
+            ON CONFLICT (board, value, stretch) DO UPDATE SET players = board_counts.players + 1;
+        INSERT INTO board_counts VALUES ('Global', new.value, new.arrival / 8192, 1)
+            ON CONFLICT (board, value, stretch) DO UPDATE SET players = board_counts.players + 1;
+)";
+constexpr char kCountChanged[] =
+    "old.value <> new.value OR old.country <> new.country OR old.arrival <> new.arrival";
+
+std::string CountsSqlite() {
+    return fmt::format(R"({0}
+    CREATE TRIGGER scores_counted_in AFTER INSERT ON scores BEGIN {2} END;
+    CREATE TRIGGER scores_counted_out AFTER DELETE ON scores BEGIN {1} END;
+    CREATE TRIGGER scores_counted_again AFTER UPDATE OF value, country, arrival ON scores WHEN {3}
+        BEGIN {1} {2} END;
+)",
+                       kCountsTable, kCountOut, kCountIn, kCountChanged);
+}
+
+std::string CountsPostgres() {
+    return fmt::format(R"({0}
     CREATE FUNCTION count_scores() RETURNS trigger LANGUAGE plpgsql AS $body$
     BEGIN
-        IF TG_OP IN ('DELETE', 'UPDATE') THEN
-            UPDATE board_counts SET players = players - 1
-                WHERE board = 'Country_' || OLD.country AND value = OLD.value AND stretch = OLD.arrival / 8192;
-            UPDATE board_counts SET players = players - 1
-                WHERE board = 'Global' AND value = OLD.value AND stretch = OLD.arrival / 8192;
-        END IF;
-        IF TG_OP IN ('INSERT', 'UPDATE') THEN
-            INSERT INTO board_counts VALUES ('Country_' || NEW.country, NEW.value, NEW.arrival / 8192, 1)
-                ON CONFLICT (board, value, stretch) DO UPDATE SET players = board_counts.players + 1;
-            INSERT INTO board_counts VALUES ('Global', NEW.value, NEW.arrival / 8192, 1)
-                ON CONFLICT (board, value, stretch) DO UPDATE SET players = board_counts.players + 1;
-        END IF;
+        IF TG_OP IN ('DELETE', 'UPDATE') THEN {1} END IF;
+        IF TG_OP IN ('INSERT', 'UPDATE') THEN {2} END IF;
         RETURN NULL;
     END
     $body$;
-    CREATE TRIGGER scores_counted AFTER INSERT OR DELETE ON scores
-        FOR EACH ROW EXECUTE FUNCTION count_scores();
+    CREATE TRIGGER scores_counted AFTER INSERT OR DELETE ON scores FOR EACH ROW EXECUTE FUNCTION count_scores();
     CREATE TRIGGER scores_counted_again AFTER UPDATE OF value, country, arrival ON scores
-        FOR EACH ROW
-        WHEN (OLD.value <> NEW.value OR OLD.country <> NEW.country OR OLD.arrival <> NEW.arrival)
-        EXECUTE FUNCTION count_scores();
-)";
+        FOR EACH ROW WHEN ({3}) EXECUTE FUNCTION count_scores();
+)",
+                       kCountsTable, kCountOut, kCountIn, kCountChanged);
+}
 
 }  // namespace
 
 const std::vector<SchemaStep>& SchemaSteps() {
+    static const std::string countsSqlite = CountsSqlite(), countsPostgres = CountsPostgres();
     static const std::vector<SchemaStep> steps = {
         {kFirstTablesSqlite, kFirstTablesPostgres},
         {kSharedNames, kSharedNames},
         {kLimits, kLimits},
         {kSessionsUsedNowSqlite, kSessionsUsedNowPostgres},
-        {kCountsSqlite, kCountsPostgres},
+        {countsSqlite, countsPostgres},
     };
     return steps;
 }

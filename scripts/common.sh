@@ -52,7 +52,8 @@ start_postgres() {
     as_owner "$bin/initdb" --pgdata="$folder/data" --username=plinthar --auth=trust --encoding=UTF8 \
         --locale=C.UTF-8 >"$folder/initdb.log"
     as_owner "$bin/pg_ctl" --pgdata="$folder/data" --log="$folder/server.log" --wait --silent \
-        --options="-c listen_addresses=127.0.0.1 -c port=$port -c unix_socket_directories=$folder" start
+        --options="-c listen_addresses=127.0.0.1 -c port=$port -c unix_socket_directories=$folder -c max_connections=300" \
+        start
     as_owner "$bin/createdb" --host=127.0.0.1 --port="$port" --username=plinthar plinthar
     export PLINTHAR_TEST_POSTGRES="postgresql://plinthar@127.0.0.1:$port/plinthar"
     echo "PostgreSQL for the tests: $PLINTHAR_TEST_POSTGRES"

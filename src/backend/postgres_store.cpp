@@ -12,6 +12,7 @@ namespace Backend {
 namespace {
 
 constexpr int kAttempts = 12;
+constexpr int kConnectSeconds = 5;
 constexpr std::chrono::milliseconds kFirstPause{1};
 // Any number, the same in every backend: it names the lock held while the schema changes.
 constexpr std::int64_t kSchemaLock = 0x506c696e746861;
@@ -163,7 +164,10 @@ private:
 }  // namespace
 
 std::unique_ptr<Database> OpenPostgres(const std::string& url) {
-    return std::make_unique<PostgresStore>(url);
+    // Without a limit, a server whose host no longer answers would hold each request for minutes.
+    if (url.find("connect_timeout=") != std::string::npos) return std::make_unique<PostgresStore>(url);
+    const char joint = url.find('?') == std::string::npos ? '?' : '&';
+    return std::make_unique<PostgresStore>(fmt::format("{}{}connect_timeout={}", url, joint, kConnectSeconds));
 }
 
 }  // namespace Backend

@@ -121,7 +121,9 @@ Json Accounts::Renew(const Json& request) {
             _database.Query("SELECT user_id FROM sessions WHERE renewal_hash = $1 AND last_used > $2", hash,
                             Now() - kRenewalSeconds);
         if (session.empty()) throw Refusal(kForbidden, "The session cannot be renewed: sign in again.");
-        _database.Query("DELETE FROM sessions WHERE renewal_hash = $1", hash);
+        // Of two renewals with one credential at once, only one deletes it.
+        if (_database.Query("DELETE FROM sessions WHERE renewal_hash = $1", hash).changed == 0)
+            throw Refusal(kForbidden, "The session cannot be renewed: sign in again.");
         return OpenSession(session[0].Text(0), false);
     });
 }

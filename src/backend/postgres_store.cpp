@@ -167,7 +167,8 @@ std::unique_ptr<Database> OpenPostgres(const std::string& url) {
     // Without a limit, a server whose host no longer answers would hold each request for minutes.
     if (url.find("connect_timeout=") != std::string::npos) return std::make_unique<PostgresStore>(url);
     const char joint = url.find('?') == std::string::npos ? '?' : '&';
-    return std::make_unique<PostgresStore>(fmt::format("{}{}connect_timeout={}", url, joint, kConnectSeconds));
+    return std::make_unique<PostgresStore>(
+        fmt::format("{}{}connect_timeout={}", url, joint, kConnectSeconds));
 }
 
 }  // namespace Backend

@@ -54,6 +54,11 @@ void Throttle::Count(Kind kind, const std::string& address, std::int64_t now) {
 
 void Throttle::Admit(const std::string& account, const std::string& address, std::int64_t now) {
     _database.Query("DELETE FROM password_guesses WHERE next_attempt <= $1", now - kMemorySeconds);
+    // Holds the row until the end, so that guesses side by side are each counted.
+    _database.Query(
+        "INSERT INTO password_guesses (account, address, failures, next_attempt) VALUES ($1, $2, 0, 0) "
+        "ON CONFLICT (account, address) DO UPDATE SET failures = password_guesses.failures",
+        account, address);
     const Rows known = _database.Query(
         "SELECT failures, next_attempt FROM password_guesses WHERE account = $1 AND address = $2", account,
         address);

@@ -1,6 +1,7 @@
 #include <atomic>
 #include <fstream>
 #include <future>
+#include <latch>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
@@ -188,6 +189,34 @@ TEST_P(BackendTest, WritesSideBySideThroughTwoServersKeepEachOthersKeys) {
         const std::jthread right([&] { write(twin, "r"); });
     }
     EXPECT_EQ(nlohmann::json::parse(**client.ReadTree(save, {})).size(), 2 * kKeys);
+}
+
+TEST_P(BackendTest, ATokenThatServesOnceServesOnceThoughTwoServersAreAskedAtOnce) {
+    const Server other(options);
+    const std::array urls{server->Url(), other.Url()};
+    // Both ask at once; one answer is a session.
+    const auto spend = [&](const std::string& path, const nlohmann::json& request) {
+        std::latch ready(2);
+        std::array<std::optional<BackendResult<std::string>>, 2> answers;
+        {
+            const std::jthread left([&] {
+                ready.arrive_and_wait();
+                answers[0] = HttpExchange{"POST", path, request.dump(), ""}.Run(urls[0], {});
+            });
+            ready.arrive_and_wait();
+            answers[1] = HttpExchange{"POST", path, request.dump(), ""}.Run(urls[1], {});
+        }
+        const bool isFirst = static_cast<bool>(*answers[0]);
+        EXPECT_NE(isFirst, static_cast<bool>(*answers[1])) << path;
+        return nlohmann::json::parse(*(isFirst ? *answers[0] : *answers[1]));
+    };
+    auto client = Install("a");
+    for (int round = 0; round < 10; ++round) {
+        const auto identity = client.Identify("Ada", kPassword, {});
+        std::string renewal = spend("/v1/auth/session", {{"identityToken", identity->token}})["renewal"];
+        for (int renewed = 0; renewed < 3; ++renewed)
+            renewal = spend("/v1/auth/renew", {{"renewal", renewal}})["renewal"];
+    }
 }
 
 TEST_P(BackendTest, BackendsThatStartTogetherMakeTheSchemaOnce) {

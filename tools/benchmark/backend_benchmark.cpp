@@ -3,12 +3,12 @@
 #include <thread>
 
 #include <benchmark/benchmark.h>
+#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "backend/database.h"
 #include "backend/server.h"
 #include "services/backend/backend_client.h"
-#include "services/backend/http_exchange.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 #include "support/test_database.h"
@@ -118,8 +118,8 @@ void PostgresOwnRank(benchmark::State& state, const char* board, int players) {
         OwnRank(state, backend->client, board, players);
 }
 
-/// Players who sign in, save, post and ask their rank, over and over, spread over several backend
-/// processes on the crowded database.
+/// Players who sign in, save, post and ask their rank, over and over, each request to the next of several
+/// backend processes on the crowded database.
 void PostgresMix(benchmark::State& state) {
     constexpr int kClients = 32;
     constexpr int kRounds = 100;
@@ -138,31 +138,40 @@ void PostgresMix(benchmark::State& state) {
 
     std::atomic<int> failures = 0;
     const auto play = [&](int client) {
+        // Each player from an address of their own, as players are.
+        const std::string address = fmt::format("127.0.1.{}", client + 1);
+        const auto send = [&](int step, const std::string& method, const std::string& path,
+                              const std::string& body,
+                              const std::string& token) -> std::optional<nlohmann::json> {
+            httplib::Client connection(urls[(client + step) % urls.size()]);
+            connection.set_interface(address);
+            httplib::Headers headers;
+            if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
+            const auto answer = method == "PUT" ? connection.Put(path, headers, body, "application/json")
+                                                : connection.Post(path, headers, body, "application/json");
+            if (!answer || answer->status != Backend::kOk) {
+                ++failures;
+                return std::nullopt;
+            }
+            return nlohmann::json::parse(answer->body);
+        };
         const std::string device = fmt::format("mix-{}", client);
         const std::string signIn =
             nlohmann::json{{"deviceId", device}, {"secret", std::string(32, 's')}}.dump();
         for (int round = 0; round < kRounds; ++round) {
-            const auto through = [&](int step) { return urls[(client + round + step) % urls.size()]; };
-            const auto answer = HttpExchange{"POST", "/v1/auth/anonymous", signIn, ""}.Run(through(0), {});
-            if (!answer) {
-                ++failures;
-                continue;
-            }
-            const auto session = nlohmann::json::parse(*answer);
-            const std::string token = session["token"];
-            const std::string user = session["userId"];
+            const auto session = send(round, "POST", "/v1/auth/anonymous", signIn, "");
+            if (!session) continue;
+            const std::string token = (*session)["token"];
             const nlohmann::json post{{"userId", device},
                                       {"score", (client + round) % kValues},
                                       {"meta", {{"Name", "Mix"}, {"CountryCode", "DE"}, {"Avatar", "fox"}}}};
             const nlohmann::json rank{{"leaderboard", "Country_DE"}, {"userId", device}};
-            const HttpExchange steps[] = {
-                {"PUT", "/v1/tree/UserData/" + user, save, token},
-                {"POST", std::string("/v1/functions/") + Backend::kPostScoreFunction, post.dump(), token},
-                {"POST", std::string("/v1/functions/") + Backend::kOwnRankFunction, rank.dump(), token},
-            };
-            for (int step = 0; step < std::ssize(steps); ++step) {
-                if (!steps[step].Run(through(step + 1), {})) ++failures;
-            }
+            send(round + 1, "PUT", "/v1/tree/UserData/" + (*session)["userId"].get<std::string>(), save,
+                 token);
+            send(round + 2, "POST", std::string("/v1/functions/") + Backend::kPostScoreFunction, post.dump(),
+                 token);
+            send(round + 3, "POST", std::string("/v1/functions/") + Backend::kOwnRankFunction, rank.dump(),
+                 token);
         }
     };
 

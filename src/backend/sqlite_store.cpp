@@ -4,6 +4,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include "backend/stores.h"
@@ -12,6 +13,7 @@ namespace Backend {
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
+constexpr int kPauseMs = 10;
 
 // SQLite would make the file readable by all. Its journal takes the mode that it finds here.
 std::string MakePrivateFile(const std::filesystem::path& folder) {
@@ -53,7 +55,18 @@ class SqliteStore final : public Database {
 public:
     explicit SqliteStore(const std::filesystem::path& folder)
         : _connection(MakePrivateFile(folder), SQLite::OPEN_READWRITE, kBusyTimeoutMs) {
-        _connection.exec("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON;");
+        _connection.exec("PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON;");
+        // Making a new file WAL needs the file alone, and SQLite does not wait for another process that has
+        // just opened it too.
+        for (int attempt = 1;; ++attempt) {
+            try {
+                _connection.exec("PRAGMA journal_mode = WAL");
+                return;
+            } catch (const SQLite::Exception& fault) {
+                if (fault.getErrorCode() != SQLITE_BUSY || attempt * kPauseMs > kBusyTimeoutMs) throw;
+                std::this_thread::sleep_for(std::chrono::milliseconds(kPauseMs));
+            }
+        }
     }
 
     Store Kind() const override { return Store::kSqlite; }

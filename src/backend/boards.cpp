@@ -58,13 +58,16 @@ Json Post(Database& database, const Caller& caller, const Json& request) {
     if (!IsCountryOrUnknown(country)) throw Refusal(kBadRequest, "A country code is two letters.");
 
     return database.Transact([&] {
-        // A better value is a new arrival, behind those who already have it.
-        database.Query("DELETE FROM scores WHERE player = $1 AND value < $2", caller.playerId, value);
-        database.Query(
+        // Takes the player's row first, so that posts side by side each see the other's value.
+        const std::string insert =
             "INSERT INTO scores (player, user_id, value, name, country, avatar) VALUES ($1, $2, $3, $4, $5, "
-            "$6) "
-            "ON CONFLICT (player) DO UPDATE SET name = $4, country = $5, avatar = $6",
-            caller.playerId, caller.userId, value, name, country, avatar);
+            "$6)";
+        database.Query(insert + " ON CONFLICT (player) DO UPDATE SET name = $4, country = $5, avatar = $6",
+                       caller.playerId, caller.userId, value, name, country, avatar);
+        // A better value is a new arrival, behind those who already have it.
+        if (database.Query("DELETE FROM scores WHERE player = $1 AND value < $2", caller.playerId, value)
+                .changed)
+            database.Query(insert, caller.playerId, caller.userId, value, name, country, avatar);
         return Json{{"result", true}};
     });
 }

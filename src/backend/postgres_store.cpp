@@ -26,8 +26,9 @@ struct Current {
 };
 thread_local Current tCurrent;
 
-/// A pool of connections, one per thread that is running a transaction. A transaction that conflicts with
-/// another backend's, or whose connection was lost before it committed, runs again on a fresh connection.
+/// A pool of connections, one per thread that is running a transaction. A transaction that deadlocks with
+/// another backend's runs again, and one whose connection was lost before it committed runs again on a fresh
+/// connection.
 class PostgresStore final : public Database {
 public:
     explicit PostgresStore(std::string url) : _url(std::move(url)) {}
@@ -85,12 +86,12 @@ private:
         return *tCurrent.transaction;
     }
 
-    template <class Kind>
+    template <class Level>
     void RunAs(const std::function<void()>& work) {
         for (int attempt = 1;; ++attempt) {
             std::unique_ptr<pqxx::connection> connection = Lease();
             try {
-                Kind transaction(*connection);
+                Level transaction(*connection);
                 tCurrent = {this, &transaction};
                 work();
                 tCurrent = {};

@@ -219,6 +219,29 @@ TEST_P(BackendTest, ATokenThatServesOnceServesOnceThoughTwoServersAreAskedAtOnce
     }
 }
 
+TEST_P(BackendTest, OfTwoPostsAtOnceThroughTwoServersTheBetterStays) {
+    auto client = Install("a");
+    ASSERT_TRUE(client.SignInAnonymously("device", {}));
+    const Server other(options);
+    BackendClient twin({.url = other.Url(), .credentialsDir = folder.Path() / "a", .isBuiltIn = true});
+    for (int round = 0; round < 20; ++round) {
+        // Two posts at once, the better now from one side and now from the other; the first are the player's
+        // first.
+        std::latch ready(2);
+        {
+            const std::jthread better([&] {
+                ready.arrive_and_wait();
+                EXPECT_TRUE(twin.PostScore("device", 3 * round + 2, {"Ada", "DE"}, {}));
+            });
+            ready.arrive_and_wait();
+            EXPECT_TRUE(client.PostScore("device", 3 * round + (round % 2 == 0 ? 1 : 3), {"Ada", "FR"}, {}));
+        }
+        const int best = 3 * round + (round % 2 == 0 ? 2 : 3);
+        EXPECT_EQ(client.OwnRank("Global", "device", {})->score, best) << round;
+        EXPECT_EQ(client.Top("Global", "1", {})->size(), 1U);
+    }
+}
+
 TEST_P(BackendTest, BackendsThatStartTogetherMakeTheSchemaOnce) {
     std::optional<ScratchSchema> fresh;
     options.dataDir = folder.Path() / "fresh";

@@ -624,16 +624,13 @@ protected:
 
 TEST_P(SharedBackend, TwoGamesOnTwoProcessesMeetOnTheBoardAndShareASave) {
     setup.backend.url = urls[0];
-    StartAtHome({{"gameData", SavedGame({{9, -1.5f}, {9, -0.54f}}, 700, 9)}, {"diamond", 600}});
-    BackToHome();
+    SwitchTo(folder, {{"gameData", SavedGame({{9, -1.5f}, {9, -0.54f}}, 700, 9)}, {"diamond", 600}});
     Introduce("Ada", 1);
     SignIn();
 
     const TempFolder second;
     setup.backend.url = urls[1];
-    setup.host.options.dataDir = second.Path();
-    StartAtHome();
-    BackToHome();
+    SwitchTo(second);
     Introduce("Bob", 2);
     Go("Home/OnLeaderboardClicked");
     // Ada posted as a guest and again once signed in.

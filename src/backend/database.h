@@ -28,7 +28,8 @@
 //   it back takes the row first, with an UPDATE or upsert of it (as Saves::Write does); a check that must
 //   hold when the transaction commits is one statement, or its own row that each such transaction changes
 //   first (such as a count); and "only one of us did it" is the `changed` of a DELETE or an upsert.
-// - A transaction on PostgreSQL that deadlocks, or whose connection was lost before it committed, runs again:
+// - A transaction on PostgreSQL that deadlocks, that makes a row another has just made (a unique key that two
+//   found free at once), or whose connection was lost before it committed, runs again:
 //   keep everything that must not happen twice outside the work given to Transact.
 // - A new table, column or index is a new numbered step at the end of schema.cpp, never an edit of an old
 //   one: every database runs the steps that it lacks, in order, when a backend starts.

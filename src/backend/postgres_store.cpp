@@ -106,6 +106,12 @@ private:
                 if (attempt == kAttempts) throw;
                 Return(std::move(connection));
                 Pause(attempt);
+            } catch (const pqxx::unique_violation&) {
+                // Two transactions that each found no row and made it: the loser runs again and finds it.
+                tCurrent = {};
+                if (attempt == kAttempts) throw;
+                Return(std::move(connection));
+                Pause(attempt);
             } catch (const pqxx::failure&) {
                 tCurrent = {};
                 if (connection->is_open()) {

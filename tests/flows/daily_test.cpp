@@ -91,6 +91,18 @@ TEST_F(Daily, AnOpenCalendarTurnsToTheNewDayAtMidnight) {
     EXPECT_EQ(TextOf("Game/DailyChallengeGoalText"), "Reach 4200 points");
 }
 
+TEST_F(Daily, TheHomeTileTurnsToTheNewDayAtMidnight) {
+    SetNow(2025, 3, 31, 23);
+    StartAtHome(Unlocked({2025, 3, 1}, {{2025, 3, 31}}));
+    BackToHome();
+    ASSERT_TRUE(Shows("Home/DailyCompleteGo"));
+    Do("clock 3590");
+    Wait(15);
+    EXPECT_FALSE(Shows("Home/DailyCompleteGo"));
+    ASSERT_TRUE(Shows("Home/DailyInProgressGo"));
+    EXPECT_EQ(TextOf("Home/DailyTodayText"), "April 1");
+}
+
 TEST_F(Daily, APastDayCostsAVideoAndACompletedOneAsksFirst) {
     SetNow(2025, 3, 30);
     OpenCalendar(Unlocked({2025, 2, 1}, {{2025, 2, 28}}));

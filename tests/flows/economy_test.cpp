@@ -141,6 +141,20 @@ TEST_F(Offers, TheShopSellsAdRemovalWithCoinsInAnOddWindow) {
     EXPECT_FALSE(Shows("Shop/SpecialNoAds"));
 }
 
+TEST_F(Offers, AdRemovalIsBackOnTheShelfOnceTheOddWindowEnds) {
+    StartAtHome({{"refreshTime", 0}});
+    Go("Home/OnShopClicked");
+    ASSERT_TRUE(Shows("Shop/SpecialNoAds"));
+    ASSERT_FALSE(Shows("Shop/NoAd"));
+    Do(fmt::format("clock {}", 48 * kHour));
+    Wait(0.1);
+    EXPECT_FALSE(Shows("Shop/SpecialNoAds"));
+    EXPECT_TRUE(Shows("Shop/NoAd"));
+    Go("Shop/OnCloseClicked");
+    Go("Home/OnShopClicked");
+    EXPECT_TRUE(Shows("Shop/NoAd"));
+}
+
 TEST_F(Offers, AnAnswerAfterThePopUpHasClosedGrantsAndClosesNothing) {
     const struct {
         const char *opener, *buy, *close;

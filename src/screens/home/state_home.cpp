@@ -93,6 +93,8 @@ void StateHome::OnFrame() {
     if (std::exchange(_wasInFront, IsInFront()) != IsInFront())
         MergePassBadge->SetActive(!StateMergePass::IsAllRewardClaimed());
     if (!Canvas().IsLive() && !StateManager::I().StateShop->Canvas().IsLive()) return;
+    // Left open past local midnight, the daily tile turns to the new day.
+    if (DateTime::Today() != _dailyDrawnOn) UpdateDailyChallenge();
     SpecialOfferController& offers = SpecialOfferController::I();
     if (!offers.IsWindowOpen()) ButtonSpecialOffer->GetObject().SetActive(false);
     TimeLeft->SetText(ClockText(offers.TimeToNextSpecialOffer()));
@@ -111,6 +113,7 @@ void StateHome::UpdatePrizeBoxSprite() {
 }
 
 void StateHome::UpdateDailyChallenge() {
+    _dailyDrawnOn = DateTime::Today();
     const bool unlocked = GameData::HighestNumberIndex() >= kDailyUnlockIndex;
     DailyLockGo->SetActive(!unlocked);
     DailyUnlockGo->SetActive(unlocked);

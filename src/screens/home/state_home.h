@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/date_time.h"
 #include "framework/ui/store_screen.h"
 
 class CoinHolder;
@@ -71,5 +72,7 @@ private:
     Object* DailyInProgressGo = nullptr;
     render::Label* DailyTodayText = nullptr;
     render::Label* _dayNumber = nullptr;
+    /// The date for which the daily tile was last drawn.
+    DateTime _dailyDrawnOn;
     Object* ButtonRemoveAd = nullptr;
 };

@@ -95,8 +95,9 @@ void StateShop::OnCloseClicked() {
 }
 
 void StateShop::OnMoreClicked() {
+    // Ad removal is on the shelf once: as the special tile while that shows, otherwise as its own.
     const bool hideNoAd = AdsManager::I().IsAdsRemoved() || IsShown(SpecialNoAds);
-    if (hideNoAd) Show(NoAd, false);
+    Show(NoAd, !hideNoAd);
     PackVideo->GetObject().SetSiblingIndex(hideNoAd ? kVideoPlaceWithoutNoAd : kVideoPlace);
     Scroll->Content().Get<ui::Column>()->Arrange();
 }

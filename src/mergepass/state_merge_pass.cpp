@@ -60,6 +60,8 @@ void StateMergePass::OnExit(bool isAnim) {
 
 void StateMergePass::OnFrame() {
     if (!Canvas().IsEnabled()) return;
+    // Once the pass is bought, the button stays until the unlocking swaps it, and sells nothing meanwhile.
+    _activate->SetInteractable(!GameData::IsBattlePassBought());
     RemainingTimeCounter -= Time::RealDelta();
     if (RemainingTimeCounter > 0) return;
     RemainingTimeCounter = kCountDownInterval;

@@ -125,6 +125,8 @@ private:
     render::Shape* m_ProgressTop = nullptr;
     render::Label* m_ProgressTextTop = nullptr;
     Object* m_ButtonActivate = nullptr;
+    /// The button on m_ButtonActivate.
+    ui::Button* _activate = nullptr;
     Object* m_ButtonActivated = nullptr;
     Object* m_Clockwise = nullptr;
     ui::ScrollView* m_ScrollRect = nullptr;

@@ -118,6 +118,7 @@ void StateMergePass::LayHeader(Object& header) {
     ui::Button& activate =
         WIRE(kit::Button(*m_ButtonActivate, kit::Fill(), palette::Gold, "Activate"), OnButtonActivateClicked);
     activate.GetObject().Add<render::Shine>(28.f).loopRest = 2.5f;
+    _activate = &activate;
     REFER(m_ButtonActivated, kit::Plate(header, {premium.anchor, {-140, kLineY}, {232, 72}},
                                         palette::Well.WithAlpha(0.6f), kRound));
     kit::Plate(*m_ButtonActivated, kit::Fill(), palette::Gold, kRound).border = 3;

@@ -389,6 +389,27 @@ TEST_F(MergePass, ALatePurchaseIsGrantedAndClosesNoOtherPopUp) {
     EXPECT_EQ(Shown("OnButtonClaimClicked").size(), 2u);
 }
 
+TEST_F(MergePass, AnActivateButtonThatNoLongerSellsLooksDeadUntilItGoes) {
+    StartSeason(0);
+    OpenPass();
+    Go("MergePass/OnButtonActivateClicked");
+    Do("service store hold");
+    Buy("MergePassActivate/OnBoughtBattlePass");
+    WaitUntil([this] { return State()["overlay"].is_null(); }, 120);
+    Go("MergePassActivate/OnButtonCloseClicked");
+
+    Do("service store ok");
+    WaitUntil([] { return GameData::IsBattlePassBought(); });
+    for (int frame = 0; Shows("MergePass/OnButtonActivateClicked"); ++frame) {
+        ASSERT_LT(frame, 120);
+        Wait(Time::kFrameSeconds);
+        if (Shows("MergePass/OnButtonActivateClicked")) {
+            ASSERT_FALSE(IsInteractable("MergePass/OnButtonActivateClicked")) << "frame " << frame;
+        }
+    }
+    EXPECT_TRUE(Shows("MergePass/m_ButtonActivated"));
+}
+
 TEST_F(MergePass, PremiumIsSoldOnceHoweverQuicklyThePlayerTaps) {
     StartSeason(80);
     OpenPass();

@@ -82,15 +82,7 @@ bool StateMergePass::IsSessionNeedRenew() {
 void StateMergePass::RenewMergePassIfNeeded() {
     if (IsSessionNeedRenew()) {
         const DateTime now = Now();
-        GameData::SetCurrentMergePass(DateTime(now.Year(), now.Month(), 1));
-        GameData::SetLastMergeCount(0);
-        GameData::SetMergeCount(0);
-        GameData::SetBonusBankMergeCount(0);
-        GameData::SetIsBattlePassBought(false);
-        for (int level = 1; level <= kLevels; ++level) {
-            GameData::SetMergePassClaim(true, level, false);
-            GameData::SetMergePassClaim(false, level, false);
-        }
+        GameData::StartMergePassSeason(DateTime(now.Year(), now.Month(), 1));
     }
     if (!IsBankOpen()) GameData::SetBonusBankMergeCount(0);
 }

@@ -227,6 +227,33 @@ TEST_F(Online, APurchaseIsNeverWipedByAnotherDeviceOnTheSameAccount) {
     EXPECT_EQ(Coins(), 0);
 }
 
+TEST_F(Online, APassBoughtInANewMonthSurvivesADownloadOfTheMonthBefore) {
+    SetNow(2025, 4, 2);
+    StartAtHome();
+    SignIn();
+    // Another device played on last month, after this one's last sync; this one was offline since.
+    Json ahead = GameData::GetCloudSave();
+    ahead["CurrentGameCount"] = 12;
+    ahead["CurrentMergePassMonth"] = 3;
+    PutInCloud("Meta", {{"CurrentGameCount", 12}, {"CurrentScore", 0}});
+    PutInCloud("Data", ahead);
+
+    Go("Home/OnBattlePassClicked");
+    Wait(0.5);
+    Settle();
+    Go("MergePass/OnButtonActivateClicked");
+    Buy("MergePassActivate/OnBoughtBattlePass");
+    // The purchase goes up at once, which here downloads first and reloads the scene.
+    WaitUntil([this] { return State()["scene"] == 0 || Pref("gamesCount") == 12; }, 5);
+    Wait(1);
+    Settle();
+    BackToHome();
+    EXPECT_EQ(Pref("gamesCount"), 12);
+    EXPECT_EQ(Pref("battlePassBought"), 1);
+    EXPECT_EQ(Pref("mergePassBuyTime_Month"), 4);
+    EXPECT_EQ(CloudData()["IsBattlePassBought"], true);
+}
+
 TEST_F(Online, CoinsAloneSurviveASignOutAndAWrongPasswordIsExplained) {
     StartAtHome();
     SignIn();

@@ -113,6 +113,16 @@ int SeasonNumber() {
     return CurrentMergePass().Year() * 100 + CurrentMergePass().Month();
 }
 
+/// A pass lasts for the season in which it was bought. A download of an earlier season, which this device
+/// had left behind when it bought the pass, gives way to that season, as the renewal would have.
+void KeepPass(int season) {
+    const DateTime bought(season / 100, season % 100, 1);
+    const DateTime now = DateTime::Now();
+    const bool isSound = bought.Year() * 100 + bought.Month() == season && bought <= now;
+    if (isSound && season > SeasonNumber()) StartMergePassSeason(bought);
+    if (season == SeasonNumber()) SetIsBattlePassBought(true);
+}
+
 /// The ids that a downloaded document says its goods include.
 Json GrantsOf(const Json& data) {
     Json ids = Json::array();
@@ -133,9 +143,7 @@ void KeepOwnGrants(const Json& data) {
         IncreaseGem(GetInt(grant, "coins", 0));
         IncreaseHammeQuanlity(GetInt(grant, "hammers", 0));
         IncreaseBoosterColorQuanlity(GetInt(grant, "colors", 0));
-        // The pass lasts for the season in which it was bought.
-        if (GetBool(grant, "pass", false) && GetInt(grant, "season", 0) == SeasonNumber())
-            SetIsBattlePassBought(true);
+        if (GetBool(grant, "pass", false)) KeepPass(GetInt(grant, "season", 0));
         held.push_back(grant["id"]);
         added = true;
     }

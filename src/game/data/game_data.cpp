@@ -232,6 +232,18 @@ void SetCurrentMergePass(DateTime date) {
     Prefs::SetInt(kSeasonYear, date.Year());
 }
 
+void StartMergePassSeason(DateTime firstDay) {
+    SetCurrentMergePass(firstDay);
+    SetLastMergeCount(0);
+    SetMergeCount(0);
+    SetBonusBankMergeCount(0);
+    SetIsBattlePassBought(false);
+    for (int level = 1; level <= kMergePassLevels; ++level) {
+        SetMergePassClaim(true, level, false);
+        SetMergePassClaim(false, level, false);
+    }
+}
+
 bool IsMergePassClaim(bool free, int index) {
     return Flag(ClaimKey(free, index));
 }

@@ -78,6 +78,8 @@ void SetIsBattlePassBought(bool bought);
 /// The running season, or DateTime() for none. Only its month and year outlast the run.
 DateTime CurrentMergePass();
 void SetCurrentMergePass(DateTime date);
+/// Makes the season of `firstDay` the running one, with nothing earned, claimed or bought yet.
+void StartMergePassSeason(DateTime firstDay);
 /// `index` is the level, from 1.
 bool IsMergePassClaim(bool free, int index);
 void SetMergePassClaim(bool free, int index, bool value);

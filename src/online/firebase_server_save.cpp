@@ -70,7 +70,7 @@ std::optional<int> Direction(const Node& meta, bool isSigningOut) {
 bool Apply(const Node& data, const std::string& meta) {
     try {
         if (!data) throw std::runtime_error(data.Failure().message);
-        GameData::ApplyCloudSave(Parse(data->value_or("")));
+        GameData::ApplyCloudSave(Parse(data->value_or("")), FirebaseAuth::I().GetUserIdReal().value_or(""));
     } catch (const std::exception& failure) {
         LogFailure(failure);
         return false;
@@ -90,7 +90,8 @@ void FirebaseServer::OnCreate() {
     Store& store = Store::Get();
     store.OrderGranting.Add(this, [this](const std::string&) { _beforeGrant = GameData::PaidGoodsHeld(); });
     store.OrderConfirmed.Add(this, [this](const std::string&) {
-        GameData::RecordPaidGrant(_beforeGrant);
+        const FirebaseAuth& auth = FirebaseAuth::I();
+        GameData::RecordPaidGrant(_beforeGrant, auth.IsAnonymous() ? "" : auth.GetUserIdReal().value_or(""));
         UploadPaidGrants();
     });
 }

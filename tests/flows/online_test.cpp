@@ -41,8 +41,8 @@ protected:
         Do("type " + text);
     }
 
-    void SubmitAccount(const std::string& password) {
-        Fill("Sheet/Account", "Ada");
+    void SubmitAccount(const std::string& password, const std::string& account = "Ada") {
+        Fill("Sheet/Account", account);
         Fill("Sheet/Password", password);
         Tap("Sheet/SignIn");
     }
@@ -53,10 +53,10 @@ protected:
         BackToHome();
     }
 
-    void SignIn() {
+    void SignIn(const std::string& account = "Ada") {
         Go("Home/OnSettingClicked");
         Tap("StateSetting/OnGoogleClicked");
-        SubmitAccount("correct horse");
+        SubmitAccount("correct horse", account);
         ThroughSplash();
     }
 
@@ -252,6 +252,30 @@ TEST_F(Online, APassBoughtInANewMonthSurvivesADownloadOfTheMonthBefore) {
     EXPECT_EQ(Pref("battlePassBought"), 1);
     EXPECT_EQ(Pref("mergePassBuyTime_Month"), 4);
     EXPECT_EQ(CloudData()["IsBattlePassBought"], true);
+}
+
+TEST_F(Online, APurchaseStaysWithItsAccountWhenTheSessionEndsForGood) {
+    Serve();
+    const TempFolder second;
+    SwitchTo(second);
+    SignIn("Bo");
+    SwitchTo(folder);
+    SignIn();
+    Go("Home/OnShopClicked");
+    Buy("Shop/OnBoughtPack01");
+    Wait(1.5);
+    Go("Shop/OnCloseClicked");
+    ASSERT_EQ(CloudData()["CoinQuantity"], 600);
+
+    // The session cannot be renewed, so the install plays on as a guest, with what it has stored.
+    SQLite::Database stored(serverFolder.Path() / "backend.db", SQLite::OPEN_READWRITE);
+    stored.exec("UPDATE sessions SET last_used = last_used - 31 * 24 * 60 * 60, renewal_hash = NULL");
+    EXPECT_FALSE(Sync());
+    SwitchTo(folder);
+    ASSERT_TRUE(FirebaseAuth::I().IsAnonymous());
+    SignIn("Bo");
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(CloudData()["CoinQuantity"], 0);
 }
 
 TEST_F(Online, CoinsAloneSurviveASignOutAndAWrongPasswordIsExplained) {

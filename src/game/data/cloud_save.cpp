@@ -135,11 +135,17 @@ Json GrantsOf(const Json& data) {
 }
 
 /// Adds this device's purchases that the downloaded goods do not include.
-void KeepOwnGrants(const Json& data) {
+/// A purchase of another account, whose session has ended without a sign-out, stays with that account.
+bool IsOfAnotherAccount(const Json& grant, std::string_view account) {
+    const std::string buyer = TextOrEmpty(grant, "account");
+    return !buyer.empty() && buyer != account;
+}
+
+void KeepOwnGrants(const Json& data, std::string_view account) {
     Json held = GrantsOf(data);
     bool added = false;
     for (const Json& grant : Stored(kOwnGrants)) {
-        if (!grant.is_object() || Lists(held, grant["id"])) continue;
+        if (!grant.is_object() || Lists(held, grant["id"]) || IsOfAnotherAccount(grant, account)) continue;
         IncreaseGem(GetInt(grant, "coins", 0));
         IncreaseHammeQuanlity(GetInt(grant, "hammers", 0));
         IncreaseBoosterColorQuanlity(GetInt(grant, "colors", 0));
@@ -195,7 +201,7 @@ Json GetCloudSave() {
 }
 
 // All that can fail comes before the first change. The frame's commit then stores the changes together.
-void ApplyCloudSave(const Json& data) {
+void ApplyCloudSave(const Json& data, std::string_view account) {
     const std::string game = Member(data, "CurrentSaveGame", &Json::is_string);
     const std::string country = TextOrEmpty(data, "CountryCode");
     const std::string name = AsTyped(TextOrEmpty(data, "DisplayName"));
@@ -218,14 +224,14 @@ void ApplyCloudSave(const Json& data) {
         for (const bool claimed : ClaimsOf(data, key)) SetMergePassClaim(free, ++level, claimed);
     }
     SetDailyChallenge(data.value("DailyChallenge", Json()));
-    KeepOwnGrants(data);
+    KeepOwnGrants(data, account);
 }
 
 PaidGoods PaidGoodsHeld() {
     return {GetGem(), BoosterHammerQuanlity(), BoosterColorQuanlity(), IsBattlePassBought()};
 }
 
-void RecordPaidGrant(const PaidGoods& before) {
+void RecordPaidGrant(const PaidGoods& before, std::string_view account) {
     const PaidGoods now = PaidGoodsHeld();
     const PaidGoods gain{std::max(now.coins - before.coins, 0), std::max(now.hammers - before.hammers, 0),
                          std::max(now.colors - before.colors, 0), now.pass && !before.pass};
@@ -237,7 +243,8 @@ void RecordPaidGrant(const PaidGoods& before) {
                    {"hammers", gain.hammers},
                    {"colors", gain.colors},
                    {"pass", gain.pass},
-                   {"season", SeasonNumber()}});
+                   {"season", SeasonNumber()},
+                   {"account", account}});
     Store(kOwnGrants, own);
     Json held = Stored(kHeldGrants);
     held.push_back(id);

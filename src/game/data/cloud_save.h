@@ -18,7 +18,8 @@ nlohmann::ordered_json GetCloudMeta();
 nlohmann::ordered_json GetCloudSave();
 
 /// Replaces the local state. Throws std::runtime_error, with nothing changed, when the data is malformed.
-void ApplyCloudSave(const nlohmann::ordered_json& data);
+/// `account` is the id of the account whose data it is.
+void ApplyCloudSave(const nlohmann::ordered_json& data, std::string_view account = {});
 
 /// What a purchase can bring that the cloud save holds.
 struct PaidGoods {
@@ -30,8 +31,9 @@ struct PaidGoods {
 PaidGoods PaidGoodsHeld();
 
 /// Keeps what a purchase on this device has brought: the goods from `before` to now. The cloud document lists
-/// the purchases that its goods include, and a download adds those of this device that it lacks.
-void RecordPaidGrant(const PaidGoods& before);
+/// the purchases that its goods include, and a download adds those of this device that it lacks: those made
+/// as a guest, and those of the `account` that was signed in, or empty for a guest.
+void RecordPaidGrant(const PaidGoods& before, std::string_view account);
 /// A purchase of this device, or one that a download has added, is yet to reach the cloud.
 bool HasUnsentPaidGrants();
 void SetPaidGrantsSent();

@@ -158,5 +158,6 @@ Routine FirebaseServer::IELoadPlayer2(bool restart, bool& success) {
         if (restart && Scenes::ActiveIndex() == kGameScene) Scenes::Load(kGameScene);
         Note(">>End");
     }
+    if (status) GameData::ClaimPaidGrants(FirebaseAuth::I().GetUserIdReal().value_or(""));
     success = status.has_value();
 }

@@ -259,13 +259,18 @@ TEST_F(Online, APurchaseStaysWithItsAccountWhenTheSessionEndsForGood) {
     const TempFolder second;
     SwitchTo(second);
     SignIn("Bo");
+    // Bought as a guest, which the account takes along, and then in the account.
     SwitchTo(folder);
-    SignIn();
     Go("Home/OnShopClicked");
     Buy("Shop/OnBoughtPack01");
     Wait(1.5);
     Go("Shop/OnCloseClicked");
-    ASSERT_EQ(CloudData()["CoinQuantity"], 600);
+    SignIn();
+    Go("Home/OnShopClicked");
+    Buy("Shop/OnBoughtPack02");
+    Wait(1.5);
+    Go("Shop/OnCloseClicked");
+    ASSERT_EQ(CloudData()["CoinQuantity"], 2100);
 
     // The session cannot be renewed, so the install plays on as a guest, with what it has stored.
     SQLite::Database stored(serverFolder.Path() / "backend.db", SQLite::OPEN_READWRITE);

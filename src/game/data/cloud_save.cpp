@@ -252,6 +252,17 @@ void RecordPaidGrant(const PaidGoods& before, std::string_view account) {
     Prefs::SetInt(kUnsentGrants, 1);
 }
 
+void ClaimPaidGrants(std::string_view account) {
+    Json own = Stored(kOwnGrants);
+    bool claimed = false;
+    for (Json& grant : own) {
+        if (!grant.is_object() || !TextOrEmpty(grant, "account").empty()) continue;
+        grant["account"] = account;
+        claimed = true;
+    }
+    if (claimed) Store(kOwnGrants, own);
+}
+
 bool HasUnsentPaidGrants() {
     return Prefs::Has(kUnsentGrants);
 }

@@ -34,6 +34,8 @@ PaidGoods PaidGoodsHeld();
 /// the purchases that its goods include, and a download adds those of this device that it lacks: those made
 /// as a guest, and those of the `account` that was signed in, or empty for a guest.
 void RecordPaidGrant(const PaidGoods& before, std::string_view account);
+/// After a sync of that account: the purchases made here as a guest are in its data now, and in no other's.
+void ClaimPaidGrants(std::string_view account);
 /// A purchase of this device, or one that a download has added, is yet to reach the cloud.
 bool HasUnsentPaidGrants();
 void SetPaidGrantsSent();

@@ -81,6 +81,17 @@ protected:
         return texts;
     }
 
+    /// Pays for premium with the store's answer held, and closes the purchase once the overlay has timed out.
+    void BuyPremiumAndGiveUpWaiting() {
+        StartSeason(0);
+        OpenPass();
+        Go("MergePass/OnButtonActivateClicked");
+        Do("service store hold");
+        Buy("MergePassActivate/OnBoughtBattlePass");
+        WaitUntil([this] { return State()["overlay"].is_null(); }, 120);
+        Go("MergePassActivate/OnButtonCloseClicked");
+    }
+
     static void MarkClaimed(int levels) {
         for (int level = 1; level <= levels; ++level) {
             GameData::SetMergePassClaim(true, level, true);
@@ -372,13 +383,7 @@ TEST_F(MergePass, BuyingPremiumUnlocksWhatIsReached) {
 }
 
 TEST_F(MergePass, ALatePurchaseIsGrantedAndClosesNoOtherPopUp) {
-    StartSeason(0);
-    OpenPass();
-    Go("MergePass/OnButtonActivateClicked");
-    Do("service store hold");
-    Buy("MergePassActivate/OnBoughtBattlePass");
-    WaitUntil([this] { return State()["overlay"].is_null(); }, 120);
-    Go("MergePassActivate/OnButtonCloseClicked");
+    BuyPremiumAndGiveUpWaiting();
     Go("MergePass/OnButtonInfoClicked");
 
     Do("service store ok");
@@ -390,13 +395,7 @@ TEST_F(MergePass, ALatePurchaseIsGrantedAndClosesNoOtherPopUp) {
 }
 
 TEST_F(MergePass, AnActivateButtonThatNoLongerSellsLooksDeadUntilItGoes) {
-    StartSeason(0);
-    OpenPass();
-    Go("MergePass/OnButtonActivateClicked");
-    Do("service store hold");
-    Buy("MergePassActivate/OnBoughtBattlePass");
-    WaitUntil([this] { return State()["overlay"].is_null(); }, 120);
-    Go("MergePassActivate/OnButtonCloseClicked");
+    BuyPremiumAndGiveUpWaiting();
 
     Do("service store ok");
     WaitUntil([] { return GameData::IsBattlePassBought(); });

@@ -15,6 +15,7 @@
 #include "game/game_manager.h"
 #include "game/hud/state_game.h"
 #include "game/play_area/effects.h"
+#include "game/play_area/well_survey.h"
 #include "game/popups/state_compliment.h"
 #include "mergepass/state_merge_pass.h"
 #include "online/firebase_remote_config_mgr.h"
@@ -66,6 +67,9 @@ void GameManager::BeginMerge(Block& first, Block& second) {
     for (Block* block : {&first, &second}) {
         Object& cube = block->GetObject();
         cube.SetLocalRotation(ExtensionMethods::ConvertToRightAngle(cube.LocalRotation()));
+        // Held still, it must not bear down on a cube that a loaded pile pressed under it.
+        if (block == &target)
+            cube.SetWorldPosition(cube.WorldPosition() + Vec3(0, play_area::RiseClearOfBelow(cube), 0));
         block->OnMatch(block == &target);
         TakeOffBoard(*block);
     }

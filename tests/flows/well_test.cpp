@@ -114,6 +114,23 @@ TEST_F(Well, DropsIntoAFullColumnDuringTheWarningOverlapNothing) {
     EXPECT_TRUE(Game().IsDanger());
 }
 
+TEST_F(Well, HardLandingsOnPilesPressNoCubeIntoAnother) {
+    constexpr float kRow = play_area::kCubeSide;
+    std::vector<Cube> piles;
+    // Piles of one to five unequal cubes, on which every drop lands at full speed.
+    for (int lane = -2; lane <= 2; ++lane) {
+        for (int row = 0; row <= lane + 2; ++row)
+            piles.push_back({{static_cast<float>(lane), kRow / 2 + kRow * static_cast<float>(row)},
+                             6 + (row + lane) % 2 * 3 + row});
+    }
+    Begin(piles);
+    WatchFor(0.1, "when the game is restored");
+    for (const float x : {-2.f, -1.f, 0.f, 1.f, -2.f, -1.f, 0.f, -2.f, -1.f, 2.f}) {
+        Shoot(x);
+        WatchFor(1, fmt::format("after a drop at {}", x));
+    }
+}
+
 TEST_F(Well, ASaveWithCubesInEachOtherOrInAWallIsRestoredWithAllItsCubesInTheWell) {
     Begin({{{2.4f, 0.48f}, 5},
            {{0, 0.48f}, 3},

@@ -71,9 +71,10 @@ void Player::TakeTurn(Style style) {
     for (int frame = 0; !game.IsFinish && frame < kSecondsPerTurn * Time::kFramesPerSecond; ++frame) {
         ClosePopups();
         GetHost().RunFrame();
+        const play_area::Findings seen = play_area::Survey();
+        if (seen.overlaps + seen.inWalls > 0) ++_overlaps;
     }
-    play_area::Findings found = play_area::Survey(true);
-    _overlaps += found.overlaps + found.inWalls;
+    play_area::Findings found = play_area::Survey();
     _unmerged += static_cast<int>(std::ranges::count_if(
         found.unmerged, [&](const auto& pair) { return std::ranges::count(_unmergedBefore, pair) > 0; }));
     _unmergedBefore = std::move(found.unmerged);

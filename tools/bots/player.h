@@ -33,8 +33,9 @@ public:
     void TakeTurn(Style style);
     HeadlessHost& GetHost() { return _driver.GetHost(); }
 
-    /// Over all turns so far, at the end of each: the overlaps and the cubes in walls among cubes at rest,
-    /// and the pairs of equal neighbours that were there unmerged at the end of the turn before too.
+    /// Over all turns so far: the frames in which any two cubes overlapped or a cube stood in a wall, and, at
+    /// the end of each turn, the pairs of equal neighbours that were there unmerged at the end of the turn
+    /// before too.
     int Overlaps() const { return _overlaps; }
     int Unmerged() const { return _unmerged; }
 

@@ -94,7 +94,7 @@ Broken CubesAreInTheWell() {
 
 Broken NoCubeOverlapsOrStandsInAWall() {
     if (!GameManager::IsInstanceValid()) return std::nullopt;
-    const play_area::Findings found = play_area::Survey(true);
+    const play_area::Findings found = play_area::Survey();
     if (found.overlaps > 0) return fmt::format("{} pairs of cubes overlap", found.overlaps);
     if (found.inWalls > 0) return fmt::format("{} cubes stand in a wall", found.inWalls);
     return std::nullopt;

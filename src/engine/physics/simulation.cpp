@@ -10,8 +10,10 @@ namespace physics {
 namespace {
 
 constexpr double kStepSeconds = Time::kFrameSeconds;
-/// Short slices keep a tall stack stiff under a hard blow.
-constexpr int kSlices = 2;
+/// Short slices keep a tall stack stiff under a hard blow. A cube that lands at full speed stops against a
+/// stack within the slice in which it strikes, and runs on into the stack for the rest of that slice: with
+/// eight, never so far that it would be seen to sink into the cube below.
+constexpr int kSlices = 8;
 constexpr int kVelocityRounds = 12;
 constexpr int kPositionRounds = 6;
 /// A body faster than this is swept along its path, so that it stops on a surface instead of in it.

@@ -76,6 +76,20 @@ float ClearHeight(float x, float lowest) {
     return height;
 }
 
+float RiseClearOfBelow(const Object& cube) {
+    const Square square = SquareOf(cube);
+    const float reach = Reach(square.degrees);
+    float rise = 0;
+    for (const physics::Collider* found :
+         physics::OverlapBox(Vec3(square.centre, 0), {reach, reach, kHalfSide})) {
+        const Object& other = found->GetObject();
+        if (&other == &cube || !IsCubeShaped(*found)) continue;
+        const Square below = SquareOf(other);
+        if (below.centre.y < square.centre.y) rise = std::max(rise, -Gap(square, below));
+    }
+    return rise;
+}
+
 namespace {
 
 /// The lowest place at x, from `lowest` up, where a cube overlaps none of those placed.
@@ -117,15 +131,12 @@ std::vector<SavedGame::Cube> PlaceApart(std::vector<SavedGame::Cube> cubes) {
     return cubes;
 }
 
-Findings Survey(bool atRest) {
+Findings Survey() {
     const GameManager& game = GameManager::I();
     std::vector<const Object*> cubes;
     for (const Block* block : game.Blocks()) cubes.push_back(&block->GetObject());
     for (const Object* stone : game.Obstacles()) cubes.push_back(stone);
     if (game.WaitingBlock()) cubes.push_back(&game.WaitingBlock()->GetObject());
-
-    if (atRest)
-        std::erase_if(cubes, [](const Object* cube) { return !cube->Get<physics::Body>()->IsStill(); });
 
     Findings findings;
     for (auto one = cubes.begin(); one != cubes.end(); ++one) {

@@ -35,6 +35,11 @@ constexpr float kLooksTouching = 0.1f;
 /// The lowest height, from `lowest` up, at which a cube at x overlaps no cube or stone in the well.
 float ClearHeight(float x, float lowest);
 
+/// How far a cube must rise to press into none of the cubes or stones below it, as a resting pile presses
+/// its cubes. A cube that is held still cannot give way, so a cube squeezed between it and the floor would be
+/// pushed out sideways into its neighbours.
+float RiseClearOfBelow(const Object& cube);
+
 /// The same cubes, moved as little as they must be so that none stands in a wall, in the floor or in another.
 /// For cubes from a save, which may have been made by anyone.
 std::vector<SavedGame::Cube> PlaceApart(std::vector<SavedGame::Cube> cubes);
@@ -50,8 +55,7 @@ struct Findings {
     /// before its merge starts in the next step, so only one that lasts is a fault.
     std::vector<std::pair<const Block*, const Block*>> unmerged;
 };
-/// With `atRest`, overlaps and cubes in walls count only among cubes that have come to rest: a hard landing
-/// presses a pile together for a few frames, and a pop-up stops it in the middle of that.
-Findings Survey(bool atRest = false);
+/// Among all of them, at rest or not; the two cubes of a merge under way are off the board, and not seen.
+Findings Survey();
 
 }  // namespace play_area

@@ -100,7 +100,8 @@ public:
     void OnTouchMove() { UpdateCurrentBlockPos(); }
     void OnTouchUp();
     void UpdateCurrentBlockPos();
-    /// Drops the waiting cube, if there is one and its column has room below the drop point.
+    /// Drops the waiting cube, if there is one and its column has room below the drop point, or it rests on
+    /// an equal cube at the top of the pile.
     void Shoot();
 
     // game_manager_merge.cpp
@@ -185,6 +186,8 @@ private:
     bool CanAim() const;
     /// Puts the waiting cube at that x, at the height of the drop point or on a pile that reaches higher.
     void PlaceWaitingBlock(float x);
+    /// Whether the waiting cube touches a cube that it would merge with on its release.
+    bool RestsOnItsMatch() const;
 
     void BeginMerge(Block& first, Block& second);
     void FinishMerge(const Block& second);

@@ -9,6 +9,7 @@
 #include "game/game_manager.h"
 #include "game/hud/state_game.h"
 #include "game/play_area/aim_guide.h"
+#include "game/play_area/play_area.h"
 #include "game/play_area/well_survey.h"
 
 namespace {
@@ -96,13 +97,27 @@ void GameManager::OnTouchUp() {
 void GameManager::Shoot() {
     if (!_currentInitBlock) return;
     PlaceWaitingBlock(_currentInitBlock->GetObject().WorldPosition().x);
-    if (_currentInitBlock->GetObject().WorldPosition().y > InitPos.y) return;
+    if (_currentInitBlock->GetObject().WorldPosition().y > InitPos.y && !RestsOnItsMatch()) return;
     Director->Hide();
     _mouseState = false;
     AudioSystem::playEffect("se_blockdown", 1);
     _currentInitBlock->OnShoot();
     _blocks.push_back(std::exchange(_currentInitBlock, nullptr));
     tween::Delay(this, Clock::Game, kSecondsToNextCube, [this] { SpawnAfterDrop(); }).Named(kSpawnId);
+}
+
+// Let go there, it merges at once and the pile grows no higher.
+bool GameManager::RestsOnItsMatch() const {
+    const Block& waiting = *_currentInitBlock;
+    const Vec3 reach(play_area::kCubeSide / 2 + play_area::kTriggerReach);
+    for (const physics::Collider* found :
+         physics::OverlapBox(waiting.GetObject().WorldPosition(), reach, BoxOverlap)) {
+        const Block* below = found->GetObject().Get<Block>();
+        if (below && below != &waiting && !below->IsMatching() &&
+            (below->Index() == waiting.Index() || below->IsGold() || waiting.IsGold()))
+            return true;
+    }
+    return false;
 }
 
 void GameManager::SpawnAfterDrop() {

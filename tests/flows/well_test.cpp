@@ -114,6 +114,18 @@ TEST_F(Well, DropsIntoAFullColumnDuringTheWarningOverlapNothing) {
     EXPECT_TRUE(Game().IsDanger());
 }
 
+TEST_F(Well, ACubeDroppedOntoAnEqualCubeAtTheTopOfAFullColumnMergesWithIt) {
+    // Nine cubes high, with a 2 on top: the 2 that waits rides on it.
+    std::vector<Cube> column;
+    for (int row = 0; row < 9; ++row)
+        column.push_back({{0, 0.48f + 0.96f * static_cast<float>(row)}, row < 8 ? 12 - row : 0});
+    Begin(column);
+    ASSERT_EQ(Game().WaitingBlock()->Index(), 0);
+    Shoot(0.2f);
+    WatchFor(1, "after the drop onto the 2");
+    EXPECT_THAT(Board(), ElementsAre(12, 11, 10, 9, 8, 7, 6, 5, 1)) << Places();
+}
+
 TEST_F(Well, HardLandingsOnPilesPressNoCubeIntoAnother) {
     constexpr float kRow = play_area::kCubeSide;
     std::vector<Cube> piles;

@@ -113,8 +113,9 @@ bool GameManager::RestsOnItsMatch() const {
     for (const physics::Collider* found :
          physics::OverlapBox(waiting.GetObject().WorldPosition(), reach, BoxOverlap)) {
         const Block* below = found->GetObject().Get<Block>();
-        if (below && below != &waiting && !below->IsMatching() &&
-            (below->Index() == waiting.Index() || below->IsGold() || waiting.IsGold()))
+        if (!below || below == &waiting || below->IsMatching()) continue;
+        const bool anyGold = below->IsGold() || waiting.IsGold();
+        if ((below->Index() == waiting.Index() || anyGold) && !(below->IsGold() && waiting.IsGold()))
             return true;
     }
     return false;

@@ -15,10 +15,12 @@ constexpr char kNoSuchBoard[] = "There is no such leaderboard.";
 // The stretch of arrivals that the database counts together, as its schema says.
 constexpr std::int64_t kArrivalsPerCount = 8192;
 
-/// Selects a board's rows: an SQL condition, and the value to bind to its $1.
+/// Selects a board's rows: an SQL condition, and the value to bind to its $1; and the board's own name, as
+/// the database counts it.
 struct Filter {
     std::string condition;
     std::string country;
+    std::string board;
 };
 
 // Players whose country is unknown share the board of the empty code.
@@ -27,11 +29,11 @@ bool IsCountryOrUnknown(std::string_view code) {
 }
 
 std::optional<Filter> FilterOf(const std::string& board) {
-    if (board == "Global") return Filter{"$1 = ''", ""};
+    if (board == "Global") return Filter{"$1 = ''", "", board};
     if (!board.starts_with(kCountryPrefix)) return std::nullopt;
     const std::string country = UpperCase(board.substr(kCountryPrefix.size()));
     if (!IsCountryOrUnknown(country)) return std::nullopt;
-    return Filter{"country = $1", country};
+    return Filter{"country = $1", country, std::string(kCountryPrefix) + country};
 }
 
 void RequireOwnId(const Caller& caller, const Json& request) {
@@ -108,7 +110,7 @@ Json Rank(Database& database, const Caller& caller, const Json& request) {
                 " AND value = own.value AND arrival >= own.arrival / $4 * $4 AND arrival < own.arrival) "
                 "FROM (SELECT value, arrival" +
                 onBoard + " AND player = $2) AS own",
-            filter->country, caller.playerId, TextMember(request, "leaderboard"), kArrivalsPerCount);
+            filter->country, caller.playerId, filter->board, kArrivalsPerCount);
         if (ahead.empty()) return Place(-1, 0);
         const auto value = static_cast<int>(ahead[0].Integer(0));
         return Place(static_cast<int>(ahead[0].Integer(1)), value);

@@ -97,7 +97,8 @@ TEST_P(BackendTest, BoardsKeepTheBestAndRanksAgreeWithTheTopList) {
     auto client = Install("p2");
     const auto expectRanksAgree = [&] {
         for (const auto& [board, size] :
-             {std::pair{"Global", 50}, {"Country_DE", 50}, {"Country_FR", 1}, {"Country_", 0}}) {
+             {std::pair{"Global", 50}, {"Country_DE", 50}, {"Country_de", 50}, {"Country_FR", 1},
+              {"Country_", 0}}) {
             const auto rows = *client.Top(board, "1", {});
             ASSERT_EQ(std::ssize(rows), size) << board;
             for (int i = 0; i < size; ++i)

@@ -8,6 +8,10 @@
 
 namespace Backend {
 
+Refusal AccountGone() {
+    return Refusal(kUnauthorized, "You are not signed in.");
+}
+
 const std::string& Row::Text(std::size_t column) const {
     static const std::string kNone;
     const auto& value = _columns.at(column);

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "backend/input.h"
 #include "backend/options.h"
 
 // The backend's storage: SQLite in the data folder, or a PostgreSQL server that any number of backend
@@ -40,6 +41,10 @@ namespace Backend {
 struct Unavailable : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+/// A change for an account that is no longer there, as when it was deleted while a request of its was
+/// under way: the caller is signed out.
+Refusal AccountGone();
 
 /// One row of an answer; each column is a text or null.
 class Row {

@@ -64,8 +64,12 @@ protected:
                 },
                 value));
         }
-        const pqxx::result result =
-            Transaction().exec_params(std::string(sql), pqxx::prepare::make_dynamic_params(texts));
+        pqxx::result result;
+        try {
+            result = Transaction().exec_params(std::string(sql), pqxx::prepare::make_dynamic_params(texts));
+        } catch (const pqxx::foreign_key_violation&) {
+            throw AccountGone();  // Every reference is to an account.
+        }
         Rows rows;
         for (const auto& row : result) {
             std::vector<std::optional<std::string>> columns;

@@ -95,13 +95,19 @@ protected:
         }
         Rows rows;
         const int columns = statement.getColumnCount();
-        while (statement.executeStep()) {
-            std::vector<std::optional<std::string>> row;
-            for (int column = 0; column < columns; ++column) {
-                const SQLite::Column field = statement.getColumn(column);
-                row.push_back(field.isNull() ? std::nullopt : std::optional(field.getString()));
+        try {
+            while (statement.executeStep()) {
+                std::vector<std::optional<std::string>> row;
+                for (int column = 0; column < columns; ++column) {
+                    const SQLite::Column field = statement.getColumn(column);
+                    row.push_back(field.isNull() ? std::nullopt : std::optional(field.getString()));
+                }
+                rows.rows.emplace_back(std::move(row));
             }
-            rows.rows.emplace_back(std::move(row));
+        } catch (const SQLite::Exception& fault) {
+            // Every reference is to an account.
+            if (fault.getExtendedErrorCode() == SQLITE_CONSTRAINT_FOREIGNKEY) throw AccountGone();
+            throw;
         }
         if (columns == 0) rows.changed = _connection.getChanges();
         return rows;

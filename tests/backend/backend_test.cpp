@@ -10,7 +10,9 @@
 #include <sys/socket.h>
 
 #include "backend/backend_fixture.h"
+#include "backend/boards.h"
 #include "backend/database.h"
+#include "backend/saves.h"
 #include "backend/secrets.h"
 #include "services/backend/http_exchange.h"
 #include "support/tcp_relay.h"
@@ -116,6 +118,27 @@ TEST_P(BackendTest, BoardsKeepTheBestAndRanksAgreeWithTheTopList) {
     EXPECT_EQ(client.OwnRank("Country_DE", "p2", {})->rank, -1);
     EXPECT_EQ(client.OwnRank("Moon", "p2", {}).Failure().kind, Kind::Declined);
     EXPECT_EQ(StatusOf(client.Top("../../config?", "1", {})), kNotFound);
+}
+
+// As when the account is deleted after a request of its was let in, before the request stores its change.
+TEST_P(BackendTest, AChangeForAnAccountThatHasJustGoneIsRefusedAsSignedOut) {
+    const auto database = Database::Open(options);
+    const Caller gone{"user-gone", "user-gone"};
+    const Json post = {
+        {"userId", gone.playerId}, {"score", 5U}, {"meta", {{"Name", "Ada"}, {"CountryCode", "DE"}, {"Avatar", ""}}}};
+    const std::function<void()> changes[] = {
+        [&] { Boards::Post(*database, gone, post); },
+        [&] { Saves::Write(*database, gone, "UserData/" + gone.userId, 7); },
+    };
+    for (const auto& change : changes) {
+        try {
+            change();
+            ADD_FAILURE() << "stored for no account";
+        } catch (const Refusal& refusal) {
+            EXPECT_EQ(refusal.status, kUnauthorized) << refusal.what();
+        }
+    }
+    EXPECT_TRUE(Boards::Top(*database, "Global").empty());
 }
 
 TEST_P(BackendTest, BadRequestsAreRefusedWithAReasonAndChangeNothing) {

@@ -60,8 +60,11 @@ protected:
 /// On each store in turn.
 class BackendTest : public BackendFixture, public testing::WithParamInterface<TestStore> {
 protected:
-    BackendTest() {
-        if (GetParam() == TestStore::kPostgres) options.database = schema.emplace().Url();
+    void SetUp() override {
+        if (GetParam() == TestStore::kPostgres) {
+            if (!HasTestPostgres()) GTEST_SKIP() << kNoTestPostgres;
+            options.database = schema.emplace().Url();
+        }
         Restart();
     }
 };

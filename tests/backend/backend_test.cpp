@@ -281,7 +281,7 @@ TEST_P(BackendTest, BackendsThatStartTogetherMakeTheSchemaOnce) {
 }
 
 TEST(BackendOnPostgres, AnUnreachableDatabaseIsAnsweredWith503UntilItReturns) {
-    if (TestStores().back() != TestStore::kPostgres) GTEST_SKIP() << "There is no PLINTHAR_TEST_POSTGRES.";
+    if (!HasTestPostgres()) GTEST_SKIP() << kNoTestPostgres;
     const TempFolder folder;
     const ScratchSchema schema;
     TcpRelay relay(schema.Port());

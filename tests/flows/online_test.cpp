@@ -640,7 +640,8 @@ TEST_F(Online, TheRemoteConfigurationIsActiveAtOnceAndOutlastsAnOutage) {
 /// Two backend processes on one database, each started as the operator would.
 class SharedBackend : public Online, public testing::WithParamInterface<TestStore> {
 protected:
-    SharedBackend() {
+    void SetUp() override {
+        if (GetParam() == TestStore::kPostgres && !HasTestPostgres()) GTEST_SKIP() << kNoTestPostgres;
         const Names store = GetParam() == TestStore::kPostgres ? Names{"--database", schema.emplace().Url()}
                                                                : Names{"--data-dir", serverFolder.Path()};
         for (std::size_t k = 0; k < backends.size(); ++k) {

@@ -9,14 +9,21 @@
 #include <fmt/format.h>
 #include <pqxx/pqxx>
 
-/// Where the backend's tests keep their data: SQLite always, and PostgreSQL too when PLINTHAR_TEST_POSTGRES
-/// names a server, such as postgresql://USER@127.0.0.1:PORT/NAME.
+/// Where the backend's tests keep their data: SQLite, and PostgreSQL when PLINTHAR_TEST_POSTGRES names a
+/// server, such as postgresql://USER@127.0.0.1:PORT/NAME.
 enum class TestStore { kSqlite, kPostgres };
 
-inline std::vector<TestStore> TestStores() {
+inline bool HasTestPostgres() {
     const char* url = std::getenv("PLINTHAR_TEST_POSTGRES");
-    if (url && *url) return {TestStore::kSqlite, TestStore::kPostgres};
-    return {TestStore::kSqlite};
+    return url && *url;
+}
+
+constexpr char kNoTestPostgres[] = "There is no PLINTHAR_TEST_POSTGRES.";
+
+/// Both, always: a list of tests taken without the server must still name those that it would run, or a
+/// later run with it would leave them out unnoticed. Without it, they skip themselves with kNoTestPostgres.
+inline std::vector<TestStore> TestStores() {
+    return {TestStore::kSqlite, TestStore::kPostgres};
 }
 
 inline std::string NameOf(TestStore store) {

@@ -151,8 +151,10 @@ Connection::~Connection() {
     if (_seats) _seats->Give(_address);
 }
 
-Arrivals::Arrivals(std::chrono::milliseconds deadline, std::shared_ptr<Seats> seats, Deliver deliver)
+Arrivals::Arrivals(std::chrono::milliseconds deadline, std::size_t budget, std::shared_ptr<Seats> seats,
+                   Deliver deliver)
     : _deadline(deadline),
+      _budget(budget),
       _seats(std::move(seats)),
       _deliver(std::move(deliver)),
       _wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
@@ -196,6 +198,23 @@ void Arrivals::TakeNewcomers(std::vector<Waiting>& waiting) {
         }
         SetBlocking(socket, false);
         waiting.push_back({Connection(socket, std::move(address), _seats), SteadyClock::now() + _deadline});
+    }
+}
+
+void Arrivals::KeepWithinBudget(std::vector<Waiting>& waiting) const {
+    const auto held = [](const Waiting& each) { return each.connection.bytes.size(); };
+    std::size_t total = 0;
+    for (const Waiting& each : waiting) total += held(each);
+    while (total > _budget) {
+        const Waiting& largest = *std::ranges::max_element(waiting, {}, held);
+        total -= held(largest);
+        Turn(largest.connection.Socket(), kUnavailable, "Service Unavailable",
+             "The server is too busy. Try again later.");
+        std::vector<Waiting> rest;  // Closed with what it held, as this goes.
+        for (Waiting& each : waiting) {
+            if (&each != &largest) rest.push_back(std::move(each));
+        }
+        waiting = std::move(rest);
     }
 }
 
@@ -257,6 +276,7 @@ void Arrivals::Run(const std::stop_token& stop) {
             still.push_back(std::move(each));
         }
         waiting = std::move(still);
+        KeepWithinBudget(waiting);
         if (polled[0].revents != 0) TakeNewcomers(waiting);
     }
 }

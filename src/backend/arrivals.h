@@ -58,13 +58,16 @@ private:
 std::pair<std::string, int> PeerOf(int socket);
 
 /// Reads requests whole, on one thread for all connections, so that a slow sender holds no worker and no
-/// other sender waits for it. A request that has not arrived by its deadline is answered 408 and closed.
+/// other sender waits for it. A request that has not arrived by its deadline is answered 408 and closed; and
+/// when those still arriving hold more than their budget of bytes together, the one that holds the most is
+/// answered 503 and closed, so that many large senders at once cannot exhaust the memory.
 class Arrivals {
 public:
     using Deliver = std::function<void(Connection)>;
 
     /// `deliver` is called on the thread of this object with each request that has arrived whole.
-    Arrivals(std::chrono::milliseconds deadline, std::shared_ptr<Seats> seats, Deliver deliver);
+    Arrivals(std::chrono::milliseconds deadline, std::size_t budget, std::shared_ptr<Seats> seats,
+             Deliver deliver);
     /// Closes what is still arriving.
     ~Arrivals();
 
@@ -81,10 +84,13 @@ private:
 
     void Run(const std::stop_token& stop);
     void TakeNewcomers(std::vector<Waiting>& waiting);
+    /// Turns away the largest until the rest keep within the budget.
+    void KeepWithinBudget(std::vector<Waiting>& waiting) const;
     /// False when the peer has gone.
     static bool ReadFrom(Waiting& each);
 
     std::chrono::milliseconds _deadline;
+    std::size_t _budget;
     std::shared_ptr<Seats> _seats;
     Deliver _deliver;
     int _wake;  ///< An eventfd that interrupts the wait for newcomers and for the end.

@@ -54,10 +54,10 @@ private:
 
 }  // namespace
 
-Listener::Listener(std::chrono::milliseconds requestDeadline, int connectionsPerAddress,
-                   std::string trustedProxy)
-    : _requestDeadline(requestDeadline),
-      _seats(std::make_shared<Seats>(connectionsPerAddress, std::move(trustedProxy))) {}
+Listener::Listener(Limits limits)
+    : _requestDeadline(limits.requestDeadline),
+      _arrivingBytes(limits.arrivingBytes),
+      _seats(std::make_shared<Seats>(limits.connectionsPerAddress, std::move(limits.trustedProxy))) {}
 
 int Listener::Start(const std::string& host, int port) {
     new_task_queue = [] { return new OnTheSpot; };
@@ -75,7 +75,7 @@ int Listener::Start(const std::string& host, int port) {
 
     for (std::size_t i = 0; i < kWorkers; ++i)
         _workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
-    _arrivals.emplace(_requestDeadline, _seats, [this](Connection connection) {
+    _arrivals.emplace(_requestDeadline, _arrivingBytes, _seats, [this](Connection connection) {
         {
             std::scoped_lock lock(_mutex);
             _queue.push_back(std::move(connection));

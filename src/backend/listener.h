@@ -18,8 +18,14 @@ namespace Backend {
 /// so many connections. Private to the library.
 class Listener : public httplib::Server {
 public:
-    /// Connections from `trustedProxy` are not counted against its address.
-    Listener(std::chrono::milliseconds requestDeadline, int connectionsPerAddress, std::string trustedProxy);
+    struct Limits {
+        std::chrono::milliseconds requestDeadline;
+        int connectionsPerAddress;
+        std::size_t arrivingBytes;  ///< What the requests still arriving may hold together.
+        std::string trustedProxy;   ///< Its connections are not counted against its address.
+    };
+
+    explicit Listener(Limits limits);
     ~Listener() override;
 
     /// Serves on threads of its own and gives the port. Throws when the address cannot be had.
@@ -32,6 +38,7 @@ private:
     void Serve(Connection& connection, const std::stop_token& stop);
 
     std::chrono::milliseconds _requestDeadline;
+    std::size_t _arrivingBytes;
     std::shared_ptr<Seats> _seats;
     std::mutex _mutex;
     std::condition_variable_any _arrived;

@@ -42,6 +42,9 @@ struct Options {
     std::chrono::milliseconds requestDeadline{10'000};
     /// The most connections that one address may hold open.
     int connectionsPerAddress = 16;
+    /// The most that the requests still arriving may hold together; past it, the one that holds the most
+    /// is turned away.
+    std::size_t arrivingBytes = 128 * 1024 * 1024;
     AddressLimits perAddress;
     PasswordCost passwordCost;
     Clock clock = std::chrono::system_clock::now;   ///< Called on the server's threads.

@@ -30,7 +30,7 @@ enum Status {
     kPathTooLong = 414,
     kTooManyAttempts = 429,
     kServerError = 500,
-    kUnavailable = 503,  ///< The database cannot be reached; nothing was stored.
+    kUnavailable = 503,  ///< The database cannot be reached, or the server is too busy; nothing was stored.
 };
 
 }  // namespace Backend

@@ -122,7 +122,10 @@ public:
           _countries(OpenCountryBook(_options.countryDatabase)),
           _database(Database::Open(_options)),
           _accounts(*_database, _options.passwordCost, _options.perAddress, _options.clock),
-          _listener(_options.requestDeadline, _options.connectionsPerAddress, _options.trustedProxy) {
+          _listener({.requestDeadline = _options.requestDeadline,
+                     .connectionsPerAddress = _options.connectionsPerAddress,
+                     .arrivingBytes = _options.arrivingBytes,
+                     .trustedProxy = _options.trustedProxy}) {
         ReadConfig(_options.configFile);  // A bad file is better reported now than at the first fetch.
         _listener.set_pre_routing_handler(Screen);
         _listener.set_error_handler(httplib::Server::HandlerWithResponse(Explain));

@@ -53,6 +53,25 @@ TEST_F(ServerTest, ARequestThatTakesTooLongIsTurnedAwayAndGivesBackItsPlace) {
     EXPECT_EQ(StatusOfRaw(prompt.Answer()), kOk);
 }
 
+TEST_F(ServerTest, ManyLargeRequestsStillArrivingHoldOnlyTheirBudgetAndTheLargestGoes) {
+    constexpr std::size_t kBody = 60 * 1024;
+    options.arrivingBytes = 64 * 1024;
+    Restart();
+    const std::string put = RawRequest("PUT", "/v1/tree/UserData/someone", std::string(kBody, '1'));
+    const std::size_t bodyAt = put.find("\r\n\r\n") + 4;
+    RawPeer larger(Loopback(2), server->Url()), smaller(Loopback(3), server->Url());
+    larger.Send(put.substr(0, bodyAt + 40 * 1024));
+    smaller.Send(put.substr(0, bodyAt + 30 * 1024));
+
+    const std::string turnedAway = larger.Answer();
+    EXPECT_EQ(StatusOfRaw(turnedAway), kUnavailable);
+    EXPECT_THAT(BodyOfRaw(turnedAway), testing::HasSubstr("too busy"));
+    EXPECT_TRUE(Install("a").ServerInfo({}));
+    // The other is heard out.
+    smaller.Send(put.substr(bodyAt + 30 * 1024));
+    EXPECT_EQ(StatusOfRaw(smaller.Answer()), kUnauthorized);
+}
+
 TEST_F(ServerTest, ASenderThatWaitsToSendItsBodyIsToldToGoOn) {
     RawPeer peer(Loopback(2), server->Url());
     const std::string request =

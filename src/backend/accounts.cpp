@@ -75,15 +75,17 @@ Json Accounts::Identify(const Json& request, const std::string& address) {
                       fmt::format("A password has at least {} characters.", kMinPasswordCharacters));
     }
 
-    // Hashing is slow by design, so it happens between transactions, and each limit is counted before it.
+    // Hashing is slow by design, so it happens between transactions, and each limit is counted before it. The
+    // turn comes first, so that a sign-in turned away as busy is not counted.
     const std::int64_t now = Now();
+    const Secrets::HashingTurn turn;
     const std::optional<Account> known = Find(name);
     const auto kind = known ? Throttle::Kind::kSignIn : Throttle::Kind::kSignUp;
     _database.Transact([&] { _throttle.Count(kind, address, now); });
-    const Account account = known ? *known : Register(name, password);
+    const Account account = known ? *known : Register(name, password, turn);
     if (known) {
         _database.Transact([&] { _throttle.Admit(account.id, address, now); });
-        if (!Secrets::MatchesPassword(account.passwordHash, password)) {
+        if (!Secrets::MatchesPassword(account.passwordHash, password, turn)) {
             throw Refusal(kForbidden, "Wrong password for this name.");
         }
         _database.Transact([&] { _throttle.Forgive(account.id, address); });
@@ -170,8 +172,9 @@ std::optional<Accounts::Account> Accounts::Find(const std::string& name) {
     });
 }
 
-Accounts::Account Accounts::Register(const std::string& name, const std::string& password) {
-    const Account account{NewUserId(), name, Secrets::HashPassword(password, _cost)};
+Accounts::Account Accounts::Register(const std::string& name, const std::string& password,
+                                     const Secrets::HashingTurn& turn) {
+    const Account account{NewUserId(), name, Secrets::HashPassword(password, _cost, turn)};
     return _database.Transact([&] {
         const Rows insert = _database.Query(
             "INSERT INTO users (id, name, secret_hash) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING",

@@ -5,6 +5,7 @@
 
 #include "backend/input.h"
 #include "backend/options.h"
+#include "backend/secrets.h"
 #include "backend/throttle.h"
 
 namespace Backend {
@@ -51,7 +52,7 @@ private:
     };
 
     std::optional<Account> Find(const std::string& name);
-    Account Register(const std::string& name, const std::string& password);
+    Account Register(const std::string& name, const std::string& password, const Secrets::HashingTurn& turn);
     /// Inside a transaction.
     Json OpenSession(const std::string& userId, bool isAnonymous);
     std::int64_t Now() const;

@@ -1,6 +1,7 @@
 #include "backend/secrets.h"
 
 #include <array>
+#include <atomic>
 #include <semaphore>
 #include <stdexcept>
 
@@ -13,17 +14,8 @@ namespace {
 constexpr std::size_t kTokenBytes = 16;
 
 // Each hash takes its cost in memory, so a flood of sign-ins must queue rather than all hash at once.
-constexpr std::ptrdiff_t kHashesAtOnce = 2;
 std::counting_semaphore<kHashesAtOnce> hashing(kHashesAtOnce);
-
-/// Holds one of the places for hashing while it lives.
-class HashingPlace {
-public:
-    HashingPlace() { hashing.acquire(); }
-    HashingPlace(const HashingPlace&) = delete;
-    HashingPlace& operator=(const HashingPlace&) = delete;
-    ~HashingPlace() { hashing.release(); }
-};
+std::atomic<int> turnsTaken = 0;
 
 void StartSodium() {
     if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
@@ -46,19 +38,34 @@ std::string Digest(std::string_view text) {
     return fmt::format("{:02x}", fmt::join(hash, ""));
 }
 
-std::string HashPassword(std::string_view password, PasswordCost cost) {
+HashingTurn::HashingTurn() {
+    if (turnsTaken.fetch_add(1) >= kMostHashingTurns) {
+        --turnsTaken;
+        throw Refusal(kUnavailable, "The server is too busy to check passwords now. Try again later.");
+    }
+    hashing.acquire();
+}
+
+HashingTurn::~HashingTurn() {
+    hashing.release();
+    --turnsTaken;
+}
+
+int HashingTurnsTaken() {
+    return turnsTaken;
+}
+
+std::string HashPassword(std::string_view password, PasswordCost cost, const HashingTurn&) {
     StartSodium();
     char hash[crypto_pwhash_STRBYTES];
-    const HashingPlace place;
     if (crypto_pwhash_str(hash, password.data(), password.size(), cost.passes, cost.memoryBytes) != 0) {
         throw std::runtime_error("a password cannot be hashed");
     }
     return hash;
 }
 
-bool MatchesPassword(const std::string& hash, std::string_view password) {
+bool MatchesPassword(const std::string& hash, std::string_view password, const HashingTurn&) {
     StartSodium();
-    const HashingPlace place;
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 

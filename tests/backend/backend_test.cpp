@@ -98,9 +98,11 @@ TEST_P(BackendTest, BoardsKeepTheBestAndRanksAgreeWithTheTopList) {
 
     auto client = Install("p2");
     const auto expectRanksAgree = [&] {
-        for (const auto& [board, size] :
-             {std::pair{"Global", 50}, {"Country_DE", 50}, {"Country_de", 50}, {"Country_FR", 1},
-              {"Country_", 0}}) {
+        for (const auto& [board, size] : {std::pair{"Global", 50},
+                                          {"Country_DE", 50},
+                                          {"Country_de", 50},
+                                          {"Country_FR", 1},
+                                          {"Country_", 0}}) {
             const auto rows = *client.Top(board, "1", {});
             ASSERT_EQ(std::ssize(rows), size) << board;
             for (int i = 0; i < size; ++i)
@@ -124,8 +126,9 @@ TEST_P(BackendTest, BoardsKeepTheBestAndRanksAgreeWithTheTopList) {
 TEST_P(BackendTest, AChangeForAnAccountThatHasJustGoneIsRefusedAsSignedOut) {
     const auto database = Database::Open(options);
     const Caller gone{"user-gone", "user-gone"};
-    const Json post = {
-        {"userId", gone.playerId}, {"score", 5U}, {"meta", {{"Name", "Ada"}, {"CountryCode", "DE"}, {"Avatar", ""}}}};
+    const Json post = {{"userId", gone.playerId},
+                       {"score", 5U},
+                       {"meta", {{"Name", "Ada"}, {"CountryCode", "DE"}, {"Avatar", ""}}}};
     const std::function<void()> changes[] = {
         [&] { Boards::Post(*database, gone, post); },
         [&] { Saves::Write(*database, gone, "UserData/" + gone.userId, 7); },
@@ -312,7 +315,7 @@ TEST(BackendSchema, AFileOfTheFirstLayoutKeepsItsPlayers) {
         SQLite::Database old(folder.Path() / "backend.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         old.exec(std::string(SchemaSteps()[0].sqlite));
         SQLite::Statement user(old, "INSERT INTO users VALUES ('user-1', NULL, 'Ada', ?)");
-        user.bind(1, Secrets::HashPassword(kPassword, kCheapestPasswordCost));
+        user.bind(1, Secrets::HashPassword(kPassword, kCheapestPasswordCost, Secrets::HashingTurn()));
         user.exec();
         SQLite::Statement session(old, "INSERT INTO sessions VALUES (?, 'user-1')");
         session.bind(1, Secrets::Digest(token));

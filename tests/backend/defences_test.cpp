@@ -1,4 +1,5 @@
 #include <fstream>
+#include <future>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 
 #include "backend/backend_fixture.h"
 #include "backend/database.h"
+#include "backend/secrets.h"
 #include "services/backend/http_exchange.h"
 #include "support/raw_peer.h"
 
@@ -201,6 +203,29 @@ TEST_P(BackendTest, AFloodFromOneAddressIsCutOffStoresNothingAndSparesTheOthers)
     seconds += 60 * 60;
     EXPECT_EQ(guest(2, "g4"), kOk);
     EXPECT_EQ(identify(2, "Ada"), kOk);
+}
+
+TEST_P(BackendTest, AFloodOfSignInsFromManyAddressesIsToldToWaitAndHoldsUpNothingElse) {
+    ASSERT_TRUE(Install("a").Identify("Ada", kPassword, {}));
+    options.perAddress.signIns = 1;
+    Restart();
+    const auto identify = [&](int from) {
+        return PostFrom(from, server->Url(), "/v1/auth/identify", {{"name", "Ada"}, {"password", kPassword}})
+            .first;
+    };
+    // Every hash is under way, and as many sign-ins as may wait for one are waiting.
+    std::optional<Secrets::HashingTurn> hashing[Secrets::kHashesAtOnce];
+    for (auto& each : hashing) each.emplace();
+    std::vector<std::future<int>> waiting;
+    for (int from = 3; std::ssize(waiting) < Secrets::kMostHashingTurns - Secrets::kHashesAtOnce; ++from)
+        waiting.push_back(std::async(std::launch::async, identify, from));
+    while (Secrets::HashingTurnsTaken() < Secrets::kMostHashingTurns) std::this_thread::yield();
+
+    EXPECT_EQ(identify(2), kUnavailable);
+    EXPECT_TRUE(Install("b").ServerInfo({}));
+    for (auto& each : hashing) each.reset();
+    for (auto& each : waiting) EXPECT_EQ(each.get(), kOk);
+    EXPECT_EQ(identify(2), kOk);  // The one turned away was not counted.
 }
 
 TEST_P(BackendTest, WrongPasswordsFromOneAddressNeverKeepTheOwnerOutButStaySlow) {

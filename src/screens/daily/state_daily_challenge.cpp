@@ -43,7 +43,8 @@ void StateDailyChallenge::OnFrame() {
 }
 
 void StateDailyChallenge::FollowTheDate() {
-    if (DateTime::Today() != _drawnOn) ReloadCalendar(DateTime::Today(), true, -1);
+    const DateTime today = DateTime::Today();
+    if (today != _drawnOn) ReloadCalendar(today, true, -1);
 }
 
 void StateDailyChallenge::ReloadCalendar(DateTime target, bool force, int targetDate) {

@@ -19,9 +19,7 @@ constexpr float kSecondsBeforeNameInput = 0.2f;
 
 void StateLeaderboard::OnEnter(bool isAnim) {
     GameState::OnEnter(isAnim);
-    UpdateElement({});
-    ResetMyElement();
-    _shownBoard = kNoBoard;
+    ShowNoBoard();
     const FlagController& flags = FlagController::I();
     CountryFlagRawImage->sprite = flags.GetFlag(GameData::CountryCode());
     CountryNameText->SetText(CountryFlagRawImage->sprite == flags.defaultFlag ? "NA"
@@ -58,9 +56,7 @@ void StateLeaderboard::LoadLeaderboard(int leaderboardIndex) {
     };
     const auto fail = [this, isAwaited] {
         if (!isAwaited()) return;
-        UpdateElement({});
-        ResetMyElement();
-        _shownBoard = kNoBoard;
+        ShowNoBoard();
         UpdateButtonLeaderboardOnloadComplete(_shownBoard);
         RestorePanel::I().Hide(kLoadFailed);
     };
@@ -92,6 +88,12 @@ void StateLeaderboard::UpdateMyElement(const FirebaseServer::OwnRow& data) {
 
 void StateLeaderboard::ResetMyElement() {
     MyElement->ResetView();
+}
+
+void StateLeaderboard::ShowNoBoard() {
+    UpdateElement({});
+    ResetMyElement();
+    _shownBoard = kNoBoard;
 }
 
 void StateLeaderboard::OnCountryClicked() {

@@ -27,6 +27,8 @@ private:
     void UpdateElement(const FirebaseServer::Rows& dataList);
     void UpdateMyElement(const FirebaseServer::OwnRow& data);
     void ResetMyElement();
+    /// Empties the rows and the own row, so that no board is shown.
+    void ShowNoBoard();
 
     void OnCountryClicked();
     void OnGlobalClicked();

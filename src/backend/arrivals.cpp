@@ -132,10 +132,8 @@ std::pair<std::string, int> PeerOf(int socket) {
     return {host, std::atoi(port)};
 }
 
-Connection::Connection(int socket, std::string address, std::shared_ptr<Seats> seats)
-    : _socket(socket), _address(std::move(address)), _seats(std::move(seats)) {
-    _port = PeerOf(socket).second;
-}
+Connection::Connection(int socket, std::string address, int port, std::shared_ptr<Seats> seats)
+    : _socket(socket), _address(std::move(address)), _port(port), _seats(std::move(seats)) {}
 
 Connection::Connection(Connection&& other) noexcept
     : bytes(std::move(other.bytes)),
@@ -189,7 +187,7 @@ void Arrivals::TakeNewcomers(std::vector<Waiting>& waiting) {
         newcomers.swap(_newcomers);
     }
     for (const int socket : newcomers) {
-        std::string address = PeerOf(socket).first;
+        auto [address, port] = PeerOf(socket);
         if (!_seats->Take(address)) {
             Turn(socket, kTooManyAttempts, "Too Many Requests", "Too many connections from your address.");
             shutdown(socket, SHUT_RDWR);
@@ -197,7 +195,8 @@ void Arrivals::TakeNewcomers(std::vector<Waiting>& waiting) {
             continue;
         }
         SetBlocking(socket, false);
-        waiting.push_back({Connection(socket, std::move(address), _seats), SteadyClock::now() + _deadline});
+        waiting.push_back(
+            {Connection(socket, std::move(address), port, _seats), SteadyClock::now() + _deadline});
     }
 }
 

@@ -34,7 +34,7 @@ private:
 /// One accepted connection: its socket, closed with it, and its seat.
 class Connection {
 public:
-    Connection(int socket, std::string address, std::shared_ptr<Seats> seats);
+    Connection(int socket, std::string address, int port, std::shared_ptr<Seats> seats);
     Connection(Connection&& other) noexcept;
     Connection& operator=(Connection&&) = delete;
     ~Connection();
@@ -50,7 +50,7 @@ public:
 private:
     int _socket;
     std::string _address;
-    int _port = 0;
+    int _port;
     std::shared_ptr<Seats> _seats;  ///< Empty when no seat was taken.
 };
 

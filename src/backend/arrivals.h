@@ -86,8 +86,9 @@ private:
     void TakeNewcomers(std::vector<Waiting>& waiting);
     /// Turns away the largest until the rest keep within the budget.
     void KeepWithinBudget(std::vector<Waiting>& waiting) const;
-    /// False when the peer has gone.
-    static bool ReadFrom(Waiting& each);
+    enum class Heard { kGone, kWaiting, kWhole };
+    /// Reads what has come, until there is no more for now or the request is whole.
+    static Heard ReadFrom(Waiting& each);
 
     std::chrono::milliseconds _deadline;
     std::size_t _budget;

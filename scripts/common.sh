@@ -38,12 +38,17 @@ as_owner() {
     if ((EUID == 0)); then runuser -u postgres -- "$@"; else "$@"; fi
 }
 
+# postgres_bin: the folder of the newest PostgreSQL's programs.
+postgres_bin() {
+    find /usr/lib/postgresql -maxdepth 2 -name bin | sort -V | tail -n 1
+}
+
 # start_postgres FOLDER: starts a throwaway PostgreSQL server in FOLDER, on a free loopback port, and exports
 # PLINTHAR_TEST_POSTGRES with its URL, which the backend's tests then use beside SQLite.
 start_postgres() {
     local folder=$1 bin port
     install_packages postgresql
-    bin=$(find /usr/lib/postgresql -maxdepth 2 -name bin | sort -V | tail -n 1)
+    bin=$(postgres_bin)
     mkdir -p "$folder"
     ((EUID != 0)) || chown postgres "$folder"
     for port in {55432..55631}; do
@@ -62,7 +67,7 @@ start_postgres() {
 # stop_postgres FOLDER: stops the server that start_postgres started there, and removes it.
 stop_postgres() {
     local folder=$1 bin
-    bin=$(find /usr/lib/postgresql -maxdepth 2 -name bin | sort -V | tail -n 1)
+    bin=$(postgres_bin)
     [[ -f $folder/data/postmaster.pid ]] &&
         as_owner "$bin/pg_ctl" --pgdata="$folder/data" --mode=immediate --wait --silent stop
     rm -rf "$folder"

@@ -31,11 +31,6 @@ std::size_t CountCharacters(std::string_view utf8) {
     return std::ranges::count_if(utf8, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
 }
 
-std::string Trimmed(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text.erase(0, text.find_first_not_of(' '));
-}
-
 }  // namespace
 
 Accounts::Accounts(Database& database, PasswordCost cost, AddressLimits limits, Clock clock)

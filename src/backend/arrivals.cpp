@@ -132,10 +132,8 @@ std::pair<std::string, int> PeerOf(int socket) {
     return {host, std::atoi(port)};
 }
 
-Connection::Connection(int socket, std::string address, std::shared_ptr<Seats> seats)
-    : _socket(socket), _address(std::move(address)), _seats(std::move(seats)) {
-    _port = PeerOf(socket).second;
-}
+Connection::Connection(int socket, std::string address, int port, std::shared_ptr<Seats> seats)
+    : _socket(socket), _address(std::move(address)), _port(port), _seats(std::move(seats)) {}
 
 Connection::Connection(Connection&& other) noexcept
     : bytes(std::move(other.bytes)),
@@ -189,7 +187,7 @@ void Arrivals::TakeNewcomers(std::vector<Waiting>& waiting) {
         newcomers.swap(_newcomers);
     }
     for (const int socket : newcomers) {
-        std::string address = PeerOf(socket).first;
+        auto [address, port] = PeerOf(socket);
         if (!_seats->Take(address)) {
             Turn(socket, kTooManyAttempts, "Too Many Requests", "Too many connections from your address.");
             shutdown(socket, SHUT_RDWR);
@@ -197,7 +195,8 @@ void Arrivals::TakeNewcomers(std::vector<Waiting>& waiting) {
             continue;
         }
         SetBlocking(socket, false);
-        waiting.push_back({Connection(socket, std::move(address), _seats), SteadyClock::now() + _deadline});
+        waiting.push_back(
+            {Connection(socket, std::move(address), port, _seats), SteadyClock::now() + _deadline});
     }
 }
 
@@ -218,18 +217,21 @@ void Arrivals::KeepWithinBudget(std::vector<Waiting>& waiting) const {
     }
 }
 
-bool Arrivals::ReadFrom(Waiting& each) {
+Arrivals::Heard Arrivals::ReadFrom(Waiting& each) {
     char chunk[kReadChunk];
     for (;;) {
         const ssize_t count = recv(each.connection.Socket(), chunk, sizeof chunk, 0);
-        if (count == 0) return false;
-        if (count < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+        if (count == 0) return Heard::kGone;
+        if (count < 0) {
+            const bool isLater = errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+            return isLater ? Heard::kWaiting : Heard::kGone;
+        }
         each.received += count;
         // What lies past the largest body is heard but not kept.
         const std::size_t room = kMaxHeadBytes + kMaxBodyBytes + 1 -
                                  std::min(each.connection.bytes.size(), kMaxHeadBytes + kMaxBodyBytes + 1);
         each.connection.bytes.append(chunk, std::min<std::size_t>(count, room));
-        if (IsWhole(each.connection.bytes, each.received)) return true;
+        if (IsWhole(each.connection.bytes, each.received)) return Heard::kWhole;
     }
 }
 
@@ -255,8 +257,9 @@ void Arrivals::Run(const std::stop_token& stop) {
         for (std::size_t i = 0; i < waiting.size(); ++i) {
             Waiting& each = waiting[i];
             if (polled[i + 1].revents != 0) {
-                if (!ReadFrom(each)) continue;  // Gone: closed with its seat.
-                if (IsWhole(each.connection.bytes, each.received)) {
+                const Heard heard = ReadFrom(each);
+                if (heard == Heard::kGone) continue;  // Closed with its seat.
+                if (heard == Heard::kWhole) {
                     SetBlocking(each.connection.Socket(), true);
                     _deliver(std::move(each.connection));
                     continue;

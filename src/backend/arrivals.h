@@ -34,7 +34,7 @@ private:
 /// One accepted connection: its socket, closed with it, and its seat.
 class Connection {
 public:
-    Connection(int socket, std::string address, std::shared_ptr<Seats> seats);
+    Connection(int socket, std::string address, int port, std::shared_ptr<Seats> seats);
     Connection(Connection&& other) noexcept;
     Connection& operator=(Connection&&) = delete;
     ~Connection();
@@ -50,7 +50,7 @@ public:
 private:
     int _socket;
     std::string _address;
-    int _port = 0;
+    int _port;
     std::shared_ptr<Seats> _seats;  ///< Empty when no seat was taken.
 };
 
@@ -86,8 +86,9 @@ private:
     void TakeNewcomers(std::vector<Waiting>& waiting);
     /// Turns away the largest until the rest keep within the budget.
     void KeepWithinBudget(std::vector<Waiting>& waiting) const;
-    /// False when the peer has gone.
-    static bool ReadFrom(Waiting& each);
+    enum class Heard { kGone, kWaiting, kWhole };
+    /// Reads what has come, until there is no more for now or the request is whole.
+    static Heard ReadFrom(Waiting& each);
 
     std::chrono::milliseconds _deadline;
     std::size_t _budget;

@@ -49,4 +49,9 @@ std::string UpperCase(std::string text) {
     return text;
 }
 
+std::string Trimmed(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text.erase(0, text.find_first_not_of(' '));
+}
+
 }  // namespace Backend

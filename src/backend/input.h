@@ -33,4 +33,7 @@ bool IsCountryCode(std::string_view text);
 /// The text with its ASCII letters in upper case: country codes are kept so.
 std::string UpperCase(std::string text);
 
+/// The text without the spaces around it.
+std::string Trimmed(std::string text);
+
 }  // namespace Backend

@@ -52,12 +52,6 @@ bool IsAddress(const std::string& text) {
     return inet_pton(AF_INET, text.c_str(), bytes) == 1 || inet_pton(AF_INET6, text.c_str(), bytes) == 1;
 }
 
-std::string Trimmed(std::string_view text) {
-    while (text.starts_with(' ')) text.remove_prefix(1);
-    while (text.ends_with(' ')) text.remove_suffix(1);
-    return std::string(text);
-}
-
 /// Who sent the request: its peer, or for the trusted proxy the address that the proxy saw.
 std::string ClientOf(const Request& request, const std::string& trustedProxy) {
     constexpr char kForwarded[] = "X-Forwarded-For";
@@ -65,7 +59,7 @@ std::string ClientOf(const Request& request, const std::string& trustedProxy) {
     if (trustedProxy.empty() || request.remote_addr != trustedProxy || count == 0) return request.remote_addr;
     // The proxy adds the address that it saw at the end; what stands before it, the client may have written.
     const std::string forwarded = request.get_header_value(kForwarded, count - 1);
-    const std::string last = Trimmed(std::string_view(forwarded).substr(forwarded.rfind(',') + 1));
+    const std::string last = Trimmed(forwarded.substr(forwarded.rfind(',') + 1));
     return IsAddress(last) ? last : request.remote_addr;
 }
 

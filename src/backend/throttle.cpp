@@ -62,8 +62,9 @@ void Throttle::Admit(const std::string& account, const std::string& address, std
     const Rows known = _database.Query(
         "SELECT failures, next_attempt FROM password_guesses WHERE account = $1 AND address = $2", account,
         address);
-    const std::int64_t failures = known.empty() ? 0 : known[0].Integer(0);
-    if (!known.empty() && now < known[0].Integer(1)) throw TooSoon("attempts", known[0].Integer(1) - now);
+    const std::int64_t failures = known[0].Integer(0);
+    const std::int64_t nextAttempt = known[0].Integer(1);
+    if (now < nextAttempt) throw TooSoon("attempts", nextAttempt - now);
 
     const std::int64_t doublings = std::min<std::int64_t>(failures + 1 - kFailuresBeforeWait, kMaxDoublings);
     const std::int64_t next = doublings < 0 ? now : now + (kFirstWaitSeconds << doublings);

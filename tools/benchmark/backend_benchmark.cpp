@@ -73,7 +73,7 @@ struct CrowdedPostgres {
     }
 
     static CrowdedPostgres* Get(benchmark::State& state) {
-        if (TestStores().back() != TestStore::kPostgres) {
+        if (!HasTestPostgres()) {
             state.SkipWithError("Set PLINTHAR_TEST_POSTGRES to a PostgreSQL server.");
             return nullptr;
         }

@@ -1,9 +1,8 @@
 #include "online/firebase_auth.h"
 
-#include <random>
-
 #include <fmt/format.h>
 
+#include "engine/core/device.h"
 #include "engine/core/dispatcher.h"
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
@@ -35,27 +34,17 @@ void Complain(std::string_view step, const BackendFailure& failure) {
 /// The name under which this install signs in as a guest: the device's id, unless the backend has refused
 /// that.
 constexpr std::string_view kGuestIdKey = "GuestDeviceId";
-constexpr std::size_t kGuestIdWords = 4;
 
 /// A damaged one is not used: the device's id is, and the backend is asked for a new one if it must.
 std::string GuestId() {
     const std::string stored = Prefs::GetText(kGuestIdKey);
-    const bool isSound =
-        stored.size() == kGuestIdWords * 8 && stored.find_first_not_of("0123456789abcdef") == stored.npos;
-    return isSound ? stored : Kestrum::Utility::GetUDID();
+    return Device::IsId(stored) ? stored : Kestrum::Utility::GetUDID();
 }
 
 /// An install that has lost its sign-in cannot prove that its id is its own any more.
 bool IsTakenByAnotherInstall(const BackendResult<BackendUser>& user) {
     return !user && user.Failure().kind == BackendFailure::Kind::Refused &&
            user.Failure().status == Backend::kForbidden;
-}
-
-std::string NewGuestId() {
-    std::random_device chance;
-    std::string id;
-    for (std::size_t word = 0; word < kGuestIdWords; ++word) id += fmt::format("{:08x}", chance());
-    return id;
 }
 
 }  // namespace
@@ -148,7 +137,7 @@ Routine FirebaseAuth::CRSignInAnonymous(Callback callback) {
         // Its credentials are gone, so it starts afresh as a new guest. Nothing stored here depends on the
         // id.
         Note("SignInAnonymous>>SignInAnonymouslyAsync-NewGuest");
-        Prefs::SetText(kGuestIdKey, NewGuestId());
+        Prefs::SetText(kGuestIdKey, Device::NewId());
         reply = BackendLink::Begin(this, &BackendClient::SignInAnonymously, GuestId());
         while (!*reply) co_await NextFrame();
     }

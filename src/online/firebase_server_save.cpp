@@ -26,14 +26,14 @@ void Note(std::string_view step) {
     Log::Info("{}{}", kStep, step);
 }
 
-/// Logs the reason when there is to be no sync.
-bool MaySync() {
+/// Logs the reason when there is to be no sync, unless `quietly`: then the caller simply waits for the next.
+bool MaySync(bool quietly = false) {
     if (!FirebaseAuth::I().IsLoggedIn()) {
-        Log::Error("[FirebaseAuth]>>LoadPlayer-NotLogin");
+        if (!quietly) Log::Error("[FirebaseAuth]>>LoadPlayer-NotLogin");
     } else if (FirebaseAuth::I().IsAnonymous()) {
-        Log::Info("[FirebaseAuth]>>LoadPlayer-NoSaveForGuest");
+        if (!quietly) Log::Info("[FirebaseAuth]>>LoadPlayer-NoSaveForGuest");
     } else if (!Kestrum::Utility::HasInternet()) {
-        Log::Error("[FirebaseAuth]>>LoadPlayer-NoInternet");
+        if (!quietly) Log::Error("[FirebaseAuth]>>LoadPlayer-NoInternet");
     } else {
         return true;
     }
@@ -97,11 +97,7 @@ void FirebaseServer::OnCreate() {
 }
 
 void FirebaseServer::UploadPaidGrants() {
-    const FirebaseAuth& auth = FirebaseAuth::I();
-    // The sync logs as errors the reasons for which this one simply waits for the next.
-    if (GameData::HasUnsentPaidGrants() && auth.IsLoggedIn() && !auth.IsAnonymous() &&
-        Kestrum::Utility::HasInternet())
-        LoadPlayer(true);
+    if (GameData::HasUnsentPaidGrants() && MaySync(true)) LoadPlayer(true);
 }
 
 RoutineId FirebaseServer::LoadPlayer(bool restart, std::function<void(bool)> callback) {

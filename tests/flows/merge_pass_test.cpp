@@ -420,10 +420,7 @@ TEST_F(MergePass, PremiumIsSoldOnceHoweverQuicklyThePlayerTaps) {
         Wait(Time::kFrameSeconds);
         for (const char* path :
              {"MergePassActivate/OnBoughtBattlePass", "MergePass/OnButtonActivateClicked"}) {
-            try {
-                Tap(path);
-            } catch (const std::runtime_error&) {  // Refused, as it should be.
-            }
+            TapBlindly(path);
             ASSERT_EQ(State()["sheet"], nullptr) << path << ", try " << tries;
             const bool purchasePopUpIsOpen = testing::Value(Popups(), Contains("MergePassActivate"));
             ASSERT_FALSE(purchasePopUpHasClosed && purchasePopUpIsOpen) << path << ", try " << tries;

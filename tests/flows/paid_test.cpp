@@ -5,16 +5,7 @@ using testing::IsEmpty;
 
 namespace {
 
-class Paid : public ScreenTest {
-protected:
-    /// Taps, as a player would who does not look whether the control takes touches.
-    void TapBlindly(std::string_view path) {
-        try {
-            Tap(path);
-        } catch (const std::runtime_error&) {  // NOLINT(bugprone-empty-catch): refused, as it may be.
-        }
-    }
-};
+using Paid = ScreenTest;
 
 TEST_F(Paid, AContinueSurvivesQuittingAtAnyMomentAfterItIsPaid) {
     for (const double seconds : {0.0, 0.1, 0.4, 0.7, 2.0}) {

@@ -84,6 +84,10 @@ void FlowTest::Tap(std::string_view path) {
     Do(fmt::format("tap {}", path));
 }
 
+void FlowTest::TapBlindly(std::string_view path) {
+    Run(fmt::format("tap {}", path));
+}
+
 void FlowTest::Wait(double seconds) {
     Do(fmt::format("wait {}", seconds));
 }

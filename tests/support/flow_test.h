@@ -46,6 +46,8 @@ protected:
     std::string Refused(std::string_view command);
 
     void Tap(std::string_view path);
+    /// Taps, as a player would who does not look whether the control takes touches: a refusal is no failure.
+    void TapBlindly(std::string_view path);
     void Wait(double seconds);
     /// Runs frames until the condition holds.
     void WaitUntil(const std::function<bool()>& condition, double mostSeconds = 30);

@@ -137,8 +137,8 @@ std::string GoShopping(Player& player) {
     throw Finding("nothing can be bought");
 }
 
-/// Plays on to the continue pop-up of a lost game, and pays for the continue. Returns the price.
-std::string PayForAContinue(Player& player) {
+/// Plays on to the continue pop-up of a lost game. Returns what it sells.
+std::string GetToAContinue(Player& player) {
     Dice& dice = player.GetDice();
     player.Store("gameData", LostGame(dice).ToJson().dump());
     player.Store("diamond", dice.Between(1000, 3000));
@@ -166,9 +166,7 @@ Rehearsal Rehearse(const Trial& trial, Road road, const std::string& backend) {
     };
 
     if (road == Road::Continue) {
-        rehearsal.product = PayForAContinue(player);
-        rehearsal.payment = static_cast<int>(rehearsal.lines.size());
-        if (!player.Tap("Continue/OnCoinContinueClicked")) throw Finding("the continue cannot be paid for");
+        rehearsal.product = GetToAContinue(player);
     } else {
         if (road == Road::Purchase) {
             StoreAPast(player);
@@ -183,9 +181,10 @@ Rehearsal Rehearse(const Trial& trial, Road road, const std::string& backend) {
         // Opened out of turn, its pop-up would sell the pass even to a player who has it.
         player.Store("battlePassBought", nullptr);
         rehearsal.product = GoShopping(player);
-        rehearsal.payment = static_cast<int>(rehearsal.lines.size());
-        if (!player.Tap("Sheet/Buy")) throw Finding("{} cannot be paid for", rehearsal.product);
     }
+    rehearsal.payment = static_cast<int>(rehearsal.lines.size());
+    const char* pay = road == Road::Continue ? "Continue/OnCoinContinueClicked" : "Sheet/Buy";
+    if (!player.Tap(pay)) throw Finding("{} cannot be paid for", rehearsal.product);
     for (int frame = 0; frame < kFramesAfterPaying; ++frame) player.Do("wait 0.02");
     rehearsal.held.push_back(GoodsHeld(road));
     return rehearsal;

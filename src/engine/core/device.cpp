@@ -98,12 +98,22 @@ const std::string& ThousandsSeparator() {
     return separator;
 }
 
+bool IsId(std::string_view text) {
+    return text.size() == kIdDigits && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+std::string NewId() {
+    std::random_device chance;
+    std::string drawn;
+    while (drawn.size() < kIdDigits) drawn += fmt::format("{:08x}", chance());
+    return drawn;
+}
+
 void LoadId(const std::filesystem::path& file) {
     *id = LineAfter(file);
-    if (id->size() == kIdDigits && id->find_first_not_of("0123456789abcdef") == std::string::npos) return;
+    if (IsId(*id)) return;
 
-    std::random_device chance;
-    for (id->clear(); id->size() < kIdDigits;) *id += fmt::format("{:08x}", chance());
+    *id = NewId();
     // Saves are scrambled with the identifier, so it must be on the disk before any of them is.
     try {
         WholeFile::Write(file, *id + '\n');

@@ -33,6 +33,11 @@ std::string Language();
 /// What the user's locale puts between thousands; a comma when it has nothing for that.
 const std::string& ThousandsSeparator();
 
+/// Whether the text has the form of an identifier: 32 hexadecimal digits.
+bool IsId(std::string_view text);
+/// An identifier of that form, newly drawn by chance.
+std::string NewId();
+
 /// Reads the identifier from its file, or makes one there, when the engine starts.
 void LoadId(const std::filesystem::path& file);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -113,13 +114,18 @@ int SeasonNumber() {
     return CurrentMergePass().Year() * 100 + CurrentMergePass().Month();
 }
 
+/// The first day of that month, unless there is no such month.
+std::optional<DateTime> SeasonStart(int year, int month) {
+    const DateTime first(year, month, 1);
+    if (first.Year() != year || first.Month() != month) return std::nullopt;
+    return first;
+}
+
 /// A pass lasts for the season in which it was bought. A download of an earlier season, which this device
 /// had left behind when it bought the pass, gives way to that season, as the renewal would have.
 void KeepPass(int season) {
-    const DateTime bought(season / 100, season % 100, 1);
-    const DateTime now = DateTime::Now();
-    const bool isSound = bought.Year() * 100 + bought.Month() == season && bought <= now;
-    if (isSound && season > SeasonNumber()) StartMergePassSeason(bought);
+    const std::optional<DateTime> bought = SeasonStart(season / 100, season % 100);
+    if (bought && *bought <= DateTime::Now() && season > SeasonNumber()) StartMergePassSeason(*bought);
     if (season == SeasonNumber()) SetIsBattlePassBought(true);
 }
 
@@ -160,8 +166,7 @@ void KeepOwnGrants(const Json& data, std::string_view account) {
 void ApplySeason(const Json& data) {
     const int month = GetInt(data, "CurrentMergePassMonth", -1);
     const int year = GetInt(data, "CurrentMergePassYear", -1);
-    const DateTime season(year, month, 1);
-    if (season.Month() == month && season.Year() == year) SetCurrentMergePass(season);
+    if (const auto season = SeasonStart(year, month)) SetCurrentMergePass(*season);
 }
 
 }  // namespace

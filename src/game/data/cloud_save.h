@@ -19,7 +19,7 @@ nlohmann::ordered_json GetCloudSave();
 
 /// Replaces the local state. Throws std::runtime_error, with nothing changed, when the data is malformed.
 /// `account` is the id of the account whose data it is.
-void ApplyCloudSave(const nlohmann::ordered_json& data, std::string_view account = {});
+void ApplyCloudSave(const nlohmann::ordered_json& data, std::string_view account);
 
 /// What a purchase can bring that the cloud save holds.
 struct PaidGoods {

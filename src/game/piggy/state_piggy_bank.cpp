@@ -34,8 +34,7 @@ void StatePiggyBank::OnEnter(bool isAnim) {
                            durationIn);
     // A bank whose stamp is damaged gets a new deadline, rather than being emptied at once.
     PiggyBankController::CheckPiggyBankCanBuyAndStartTick();
-    timeNextEvent = TimeFromEventHelper::TimeExecuteEvent(PiggyBankController::KEY_CAN_BUY) +
-                    std::chrono::days(PiggyBankController::DAY_UNTIL_EMPTY_PIGGY_BANK);
+    _buyableSince = TimeFromEventHelper::TimeExecuteEvent(PiggyBankController::KEY_CAN_BUY);
 }
 
 void StatePiggyBank::CoverCounterBeneath() {
@@ -90,7 +89,6 @@ void StatePiggyBank::OnBoughtPiggyBank() {
 }
 
 TimeSpan StatePiggyBank::TimeLeft() const {
-    // A clock set back makes no deadline further off than it was set.
-    const TimeSpan most = std::chrono::days(PiggyBankController::DAY_UNTIL_EMPTY_PIGGY_BANK);
-    return std::clamp(timeNextEvent - TimeFromEventHelper::Now(), TimeSpan::zero(), most);
+    return TimeLeftOf(std::chrono::days(PiggyBankController::DAY_UNTIL_EMPTY_PIGGY_BANK),
+                      TimeFromEventHelper::Now() - _buyableSince);
 }

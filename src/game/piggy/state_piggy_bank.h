@@ -33,6 +33,6 @@ private:
     Object* FullPart = nullptr;
     Object* NotFullPart = nullptr;
     render::Label* TextCountDown = nullptr;
-    /// When an unbought bank is emptied.
-    DateTime timeNextEvent;
+    /// When the bank could first be bought. An unbought bank is emptied a few days later.
+    DateTime _buyableSince;
 };

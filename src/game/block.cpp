@@ -125,6 +125,11 @@ void Block::OnShoot() {
     _motion->Dive();
 }
 
+bool Block::MergesWith(const Block& other) const {
+    if (other.isMatching || (isGold && other.isGold)) return false;
+    return isGold || other.isGold || other.index == index;
+}
+
 void Block::OnTouching(physics::Collider& other) {
     if (isMatching) return;
     const Object& object = other.GetObject();
@@ -135,7 +140,7 @@ void Block::OnTouching(physics::Collider& other) {
             index = neighbour.index;
             TranformBack();
         }
-        if ((neighbour.index == index || neighbour.isGold) && !neighbour.isMatching) {
+        if (MergesWith(neighbour)) {
             MatchBlock = &neighbour;
             GameManager::I().AddMatchBlock(*this);
         }

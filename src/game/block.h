@@ -48,6 +48,9 @@ public:
     bool IsBeingRemoved() const { return _isBeingRemoved; }
     bool IsGold() const { return isGold; }
     bool HasCoin() const { return hasCoin; }
+    /// Whether touching that cube merges this one with it: their numbers are equal, or one of the two is
+    /// gold, and that one is not being merged already.
+    bool MergesWith(const Block& other) const;
 
     /// Leaves the cube frozen and untouchable, as a waiting cube is.
     void OnInit(int i, bool withCoin);

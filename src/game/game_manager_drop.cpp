@@ -113,10 +113,7 @@ bool GameManager::RestsOnItsMatch() const {
     for (const physics::Collider* found :
          physics::OverlapBox(waiting.GetObject().WorldPosition(), reach, BoxOverlap)) {
         const Block* below = found->GetObject().Get<Block>();
-        if (!below || below == &waiting || below->IsMatching()) continue;
-        const bool anyGold = below->IsGold() || waiting.IsGold();
-        if ((below->Index() == waiting.Index() || anyGold) && !(below->IsGold() && waiting.IsGold()))
-            return true;
+        if (below && below != &waiting && waiting.MergesWith(*below)) return true;
     }
     return false;
 }

@@ -87,6 +87,12 @@ Json Goods(const Json& grant) {
 
 }  // namespace
 
+bool IsId(const Json& id) {
+    const auto* text = id.get_ptr<const std::string*>();
+    return text && text->size() >= kShortestId && text->size() <= kLongestId &&
+           std::ranges::all_of(*text, IsIdCharacter);
+}
+
 void Check(const Json& grant) {
     if (!grant.is_object()) throw Refusal(kBadRequest, "A grant must be an object.");
     Word(grant, "id", kShortestId, kLongestId);

@@ -7,6 +7,9 @@
 /// of it here.
 namespace Backend::Grants {
 
+/// Whether the value has the form of a purchase id.
+bool IsId(const Json& id);
+
 /// Refuses a grant whose id, product or goods no purchase could have. The game checks what it reads with it.
 void Check(const Json& grant);
 

@@ -202,11 +202,11 @@ TEST_F(Online, APurchaseIsNeverWipedByAnotherDeviceOnTheSameAccount) {
     // Sent up at once, though the summaries are level.
     EXPECT_EQ(CloudData()["CoinQuantity"], 2150);
 
-    // Its summary is ahead, so it uploads its own coins over the purchases.
+    // Its summary is ahead, so it uploads its own progress, but with the account's purchases added.
     SwitchTo(second);
     playAGame();
     SwitchTo(second);
-    EXPECT_EQ(Coins(), 50);
+    EXPECT_EQ(Coins(), 2150);
 
     // The first device downloads, keeps what it bought, and sends it up again.
     SwitchTo(folder);

@@ -15,6 +15,7 @@
 #include "engine/core/random.h"
 #include "engine/storage/prefs.h"
 #include "game/data/cloud_save.h"
+#include "game/data/paid_grants.h"
 #include "game/data/daily_challenge_data.h"
 
 namespace GameData {
@@ -338,7 +339,7 @@ void ClearSave() {
     // With the old season still cached, no new one would be stored, and the next start would wipe the pass.
     *m_CurrentMergePassInit = false;
     DeleteDailyChallenge();
-    ForgetPaidGrants();
+    ForgetHeldGrants();
 }
 
 }  // namespace GameData

@@ -22,7 +22,8 @@ void StateMergeActivate::OnBoughtBattlePass() {
 }
 
 void StateMergeActivate::OnPurchaseFail(PurchaseFailure failOrder) {
-    if (failOrder == PurchaseFailure::AlreadyOwned && GameData::IsBattlePassBought()) return OnBoughtBattlePass();
+    if (failOrder == PurchaseFailure::AlreadyOwned && GameData::IsBattlePassBought())
+        return OnBoughtBattlePass();
     StoreScreen::OnPurchaseFail(failOrder);
 }
 

@@ -9,8 +9,8 @@
 #include "engine/core/date_time.h"
 #include "framework/singleton.h"
 #include "game/data/paid_grants.h"
-#include "services/store/store.h"
 #include "online/firebase_operations.h"
+#include "services/store/store.h"
 
 struct BoardRow;
 

@@ -141,14 +141,16 @@ void FirebaseServer::UploadPaidGrants() {
     if (MaySync(true) && GameData::HasUnsentPaidGrants(*FirebaseAuth::I().GetUserIdReal())) LoadPlayer(true);
 }
 
-void FirebaseServer::CheckSale(const Product& product, std::function<void(std::optional<PurchaseFailure>)> answer) {
+void FirebaseServer::CheckSale(const Product& product,
+                               std::function<void(std::optional<PurchaseFailure>)> answer) {
     if (std::ranges::count(kSoldOnce, product.key) == 0 || !MaySync(true)) return answer(std::nullopt);
     const std::string account = *FirebaseAuth::I().GetUserIdReal();
     const auto onGrants = [answer, account, id = product.id](const BackendResult<std::string>& reply) {
         const std::optional<Json> grants = AccountGrants(reply, account);
         if (!grants) return answer(PurchaseFailure::StoreUnavailable);
         GameData::AddMissingGrants(*grants);
-        answer(GameData::HoldsOnce(*grants, id) ? std::optional(PurchaseFailure::AlreadyOwned) : std::nullopt);
+        answer(GameData::HoldsOnce(*grants, id) ? std::optional(PurchaseFailure::AlreadyOwned)
+                                                : std::nullopt);
     };
     BackendLink::Ask(this, onGrants, &BackendClient::ReadGrants);
 }

@@ -178,8 +178,13 @@ const std::map<std::string, Json>& SoundReplies() {
          {{"grants",
            {{{"id", "0123456789abcdef0123456789abcdef"},
              {"product", "plinthar.coins_600"},
-             {"goods", {{"coins", 600}, {"hammers", 0}, {"colors", 0}, {"pass", false}, {"noAds", false},
-                        {"season", 0}}},
+             {"goods",
+              {{"coins", 600},
+               {"hammers", 0},
+               {"colors", 0},
+               {"pass", false},
+               {"noAds", false},
+               {"season", 0}}},
              {"account", "u"},
              {"time", 1}}}}}},
         {"Meta", {{"CurrentGameCount", 12}, {"CurrentScore", 40}}},
@@ -230,6 +235,7 @@ TEST_P(JunkReply, LeavesAGameThatPlays) {
 
 INSTANTIATE_TEST_SUITE_P(Junk, JunkReply,
                          testing::Values("server-info", "config", "anonymous", "top",
-                                         "postLeaderboardHighScore", "getPlayerRankOnBoard", "grants", "Meta", "Data"));
+                                         "postLeaderboardHighScore", "getPlayerRankOnBoard", "grants", "Meta",
+                                         "Data"));
 
 }  // namespace

@@ -15,8 +15,8 @@
 #include "engine/core/random.h"
 #include "engine/storage/prefs.h"
 #include "game/data/cloud_save.h"
-#include "game/data/paid_grants.h"
 #include "game/data/daily_challenge_data.h"
+#include "game/data/paid_grants.h"
 
 namespace GameData {
 namespace {

@@ -32,9 +32,10 @@ struct Amount {
     void (*add)(int);
 };
 
-constexpr Amount kAmounts[] = {{"coins", &PaidGoods::coins, GetGem, IncreaseGem},
-                               {"hammers", &PaidGoods::hammers, BoosterHammerQuanlity, IncreaseHammeQuanlity},
-                               {"colors", &PaidGoods::colors, BoosterColorQuanlity, IncreaseBoosterColorQuanlity}};
+constexpr Amount kAmounts[] = {
+    {"coins", &PaidGoods::coins, GetGem, IncreaseGem},
+    {"hammers", &PaidGoods::hammers, BoosterHammerQuanlity, IncreaseHammeQuanlity},
+    {"colors", &PaidGoods::colors, BoosterColorQuanlity, IncreaseBoosterColorQuanlity}};
 
 /// The save's names of what a purchase brings.
 constexpr std::pair<const char*, const char*> kSaveAmounts[] = {
@@ -138,7 +139,8 @@ std::vector<Json> UnsentPaidGrants(std::string_view account) {
     std::vector<Json> unsent;
     for (Json& grant : own) {
         if (TextOf(grant, "account").empty()) grant["account"] = account;
-        if (grant["account"] == account && !GetBool(grant, "sent", false)) unsent.push_back(Sent(grant, account));
+        if (grant["account"] == account && !GetBool(grant, "sent", false))
+            unsent.push_back(Sent(grant, account));
     }
     StoreOwn(own);
     return unsent;
@@ -180,7 +182,8 @@ Json ReadPaidGrants(std::string_view answer, std::string_view account) {
     for (const Json& grant : reply["grants"]) {
         Backend::Grants::Check(grant);
         if (!Settings::Get().ProductById(grant["product"].get<std::string>()))
-            throw std::runtime_error(fmt::format("A paid grant is of an unknown product, {}.", grant["product"].dump()));
+            throw std::runtime_error(
+                fmt::format("A paid grant is of an unknown product, {}.", grant["product"].dump()));
         if (!grant.contains("account") || grant["account"] != account)
             throw std::runtime_error("A paid grant of another account came with this one's.");
     }

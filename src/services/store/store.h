@@ -31,7 +31,8 @@ public:
     Event<const std::string&> OrderConfirmed;
 
     /// Asked before a product's sheet opens. It answers none to sell it, or the failure that stops the sale.
-    using SaleCheck = std::function<void(const Product&, std::function<void(std::optional<PurchaseFailure>)>)>;
+    using SaleCheck =
+        std::function<void(const Product&, std::function<void(std::optional<PurchaseFailure>)>)>;
     /// Until the owner is gone.
     void SetSaleCheck(Owner owner, SaleCheck check);
 

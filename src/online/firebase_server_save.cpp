@@ -6,6 +6,7 @@
 #include "framework/ui/scene_loader.h"
 #include "framework/utility/utility.h"
 #include "game/data/cloud_save.h"
+#include "game/data/game_data.h"
 #include "game/data/paid_grants.h"
 #include "online/firebase_auth.h"
 #include "online/firebase_server.h"
@@ -120,8 +121,11 @@ std::optional<Json> AccountGrants(const BackendResult<std::string>& reply, std::
     }
 }
 
-/// What can be bought once for each account: the season's premium, and ad removal.
-constexpr std::string_view kSoldOnce[] = {"mergePass", "removeAds", "shopNoAds", "offerNoAds"};
+/// What can be bought once for each account, by product key, and whether the local data holds it.
+constexpr std::pair<std::string_view, bool (*)()> kSoldOnce[] = {{"mergePass", GameData::IsBattlePassBought},
+                                                                 {"removeAds", GameData::IsRemoveAds},
+                                                                 {"shopNoAds", GameData::IsRemoveAds},
+                                                                 {"offerNoAds", GameData::IsRemoveAds}};
 
 }  // namespace
 
@@ -143,14 +147,18 @@ void FirebaseServer::UploadPaidGrants() {
 
 void FirebaseServer::CheckSale(const Product& product,
                                std::function<void(std::optional<PurchaseFailure>)> answer) {
-    if (std::ranges::count(kSoldOnce, product.key) == 0 || !MaySync(true)) return answer(std::nullopt);
+    const auto* once =
+        std::ranges::find(kSoldOnce, product.key, &std::pair<std::string_view, bool (*)()>::first);
+    if (once == std::end(kSoldOnce) || FirebaseAuth::I().IsAnonymous()) return answer(std::nullopt);
+    // An account that cannot be asked might hold it already.
+    if (!MaySync(true)) return answer(PurchaseFailure::StoreUnavailable);
     const std::string account = *FirebaseAuth::I().GetUserIdReal();
-    const auto onGrants = [answer, account, id = product.id](const BackendResult<std::string>& reply) {
+    // With the account's grants added, the local data holds what the account holds.
+    const auto onGrants = [answer, account, isHeld = once->second](const BackendResult<std::string>& reply) {
         const std::optional<Json> grants = AccountGrants(reply, account);
         if (!grants) return answer(PurchaseFailure::StoreUnavailable);
         GameData::AddMissingGrants(*grants);
-        answer(GameData::HoldsOnce(*grants, id) ? std::optional(PurchaseFailure::AlreadyOwned)
-                                                : std::nullopt);
+        answer(isHeld() ? std::optional(PurchaseFailure::AlreadyOwned) : std::nullopt);
     };
     BackendLink::Ask(this, onGrants, &BackendClient::ReadGrants);
 }

@@ -206,14 +206,6 @@ bool AddMissingGrants(const Json& grants) {
     return added;
 }
 
-bool HoldsOnce(const Json& grants, std::string_view product) {
-    return std::ranges::any_of(grants, [product, season = SeasonNumber()](const Json& grant) {
-        const Json& goods = grant["goods"];
-        return grant["product"] == product &&
-               (goods["noAds"].get<bool>() || (goods["pass"].get<bool>() && goods["season"] == season));
-    });
-}
-
 Json HeldGrants() {
     return Stored(kHeldGrants);
 }

@@ -42,8 +42,6 @@ void RenamePaidGrant(std::string_view id);
 nlohmann::ordered_json ReadPaidGrants(std::string_view answer, std::string_view account);
 /// Adds, once, each grant whose goods the local data does not hold. True when it added any.
 bool AddMissingGrants(const nlohmann::ordered_json& grants);
-/// Whether the grants hold what the product brings that is sold once: ad removal, or this season's pass.
-bool HoldsOnce(const nlohmann::ordered_json& grants, std::string_view product);
 
 /// The ids of the grants that the local data holds, as a save lists them.
 nlohmann::ordered_json HeldGrants();

@@ -25,21 +25,17 @@ constexpr std::string_view kHeldGrants = "PaidGrantsHeld";
 /// The member of a save that lists them.
 constexpr const char* kGrantsMember = "PaidGrants";
 
+/// What a purchase can bring in numbers: its name in a grant and in a save, and how it is added to.
 struct Amount {
     const char* key;
+    const char* saveKey;
     int PaidGoods::*field;
-    int (*get)();
     void (*add)(int);
 };
 
-constexpr Amount kAmounts[] = {
-    {"coins", &PaidGoods::coins, GetGem, IncreaseGem},
-    {"hammers", &PaidGoods::hammers, BoosterHammerQuanlity, IncreaseHammeQuanlity},
-    {"colors", &PaidGoods::colors, BoosterColorQuanlity, IncreaseBoosterColorQuanlity}};
-
-/// The save's names of what a purchase brings.
-constexpr std::pair<const char*, const char*> kSaveAmounts[] = {
-    {"coins", "CoinQuantity"}, {"hammers", "HammerQuantity"}, {"colors", "ColorQuantity"}};
+constexpr Amount kAmounts[] = {{"coins", "CoinQuantity", &PaidGoods::coins, IncreaseGem},
+                               {"hammers", "HammerQuantity", &PaidGoods::hammers, IncreaseHammeQuanlity},
+                               {"colors", "ColorQuantity", &PaidGoods::colors, IncreaseBoosterColorQuanlity}};
 
 std::string TextOf(const Json& object, const char* key) {
     return object.contains(key) && object[key].is_string() ? object[key].get<std::string>() : "";
@@ -228,8 +224,9 @@ void LeaveOutOtherAccounts(Json& data, std::string_view account) {
     for (const Json& grant : OwnGrants()) {
         const std::string buyer = TextOf(grant, "account");
         if (buyer.empty() || buyer == account || !Lists(ids, grant["id"])) continue;
-        for (const auto& [goods, key] : kSaveAmounts)
-            data[key] = std::max(data[key].get<int>() - GetInt(grant, goods, 0), 0);
+        for (const Amount& amount : kAmounts)
+            data[amount.saveKey] =
+                std::max(data[amount.saveKey].get<int>() - GetInt(grant, amount.key, 0), 0);
         if (GetBool(grant, "pass", false)) data["IsBattlePassBought"] = false;
         ids.erase(std::ranges::find(ids, grant["id"]));
     }

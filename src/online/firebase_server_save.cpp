@@ -100,11 +100,10 @@ bool Kept(const BackendResult<>& reply, const std::string& id) {
     Log::Error("{}", failure.message);
     if (failure.kind != BackendFailure::Kind::Refused) return false;
     // Another purchase has the id: this one is sent again, under a new one, by the next sync.
-    if (failure.status == Backend::kConflict) {
-        GameData::RenamePaidGrant(id);
-        return false;
-    }
-    // Refused for good, it stays with the goods that it brought here.
+    if (failure.status == Backend::kConflict) GameData::RenamePaidGrant(id);
+    // A grant that the backend cannot take stays with the goods that it brought here. Any other refusal,
+    // such as an ended session, leaves it to be sent again.
+    if (failure.status != Backend::kBadRequest) return false;
     GameData::SetPaidGrantSent(id);
     return true;
 }

@@ -381,6 +381,9 @@ TEST_F(Online, ALateAnswerToADeletionOnlySignsOut) {
     SignIn("Bo");
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(CloudData()["CoinQuantity"], coins);
+    const auto reply = BackendLink::Begin(&FirebaseServer::I(), &BackendClient::ReadGrants);
+    WaitUntil([&reply] { return reply->has_value(); });
+    EXPECT_EQ(Json::parse(***reply)["grants"].size(), 1u);
 }
 
 TEST_F(Online, APurchaseThatLostItsSignInGoesToItsOwnAccountAlone) {

@@ -41,6 +41,16 @@ std::string GuestId() {
     return Device::IsId(stored) ? stored : Kestrum::Utility::GetUDID();
 }
 
+/// A guest goes on under the id that its session was opened with, also when the device's id has changed
+/// since (its file lost or emptied) or the stored one is gone: that id is the guest's place on the boards,
+/// and this install's secret still proves it. Its next guest sign-in, after a sign-out, uses it too.
+void KeepGuestIdOfSession() {
+    const std::optional<BackendUser>& user = BackendLink::CurrentUser();
+    if (!user || !user->isAnonymous || !Device::IsId(user->deviceId) || user->deviceId == GuestId()) return;
+    Note("GuestId>>KeptFromSession");
+    Prefs::SetText(kGuestIdKey, user->deviceId);
+}
+
 /// An install that has lost its sign-in cannot prove that its id is its own any more.
 bool IsTakenByAnotherInstall(const BackendResult<BackendUser>& user) {
     return !user && user.Failure().kind == BackendFailure::Kind::Refused &&
@@ -63,6 +73,7 @@ void FirebaseAuth::InitializeFirebase() {
 }
 
 void FirebaseAuth::OnAuthStateChanged() {
+    KeepGuestIdOfSession();
     AuthStateInitialized = true;
     // A copy, because a callback may add another.
     for (const auto& callback : std::vector(AuthStateChangedEvent)) Execute(callback);

@@ -451,6 +451,59 @@ TEST_F(Online, AnInstallThatLostItsSignInTakesANewIdentityAndKeepsItsData) {
     EXPECT_EQ(row, FirebaseAuth::I().GetUserId());
 }
 
+TEST_F(Online, AGuestWhoseDeviceIdIsLostKeepsItsPlaceOnTheBoards) {
+    for (const bool emptied : {true, false}) {
+        StartAtHome({{"diamond", 700}, {"highestIndex", 6}});
+        FirebaseServer::I().CheckAndPostScore(6);
+        const std::optional<std::string> guest = FirebaseAuth::I().GetUserId();
+        Quit();
+        const auto file = folder.Path() / "device-id";
+        emptied ? static_cast<void>(std::ofstream(file, std::ios::trunc)) : static_cast<void>(remove(file));
+
+        StartAtHome();
+        EXPECT_EQ(FirebaseAuth::I().GetUserId(), guest);
+        EXPECT_EQ(Coins(), 700);
+        FirebaseServer::I().CheckAndPostScore(9);
+        Wait(0.1);
+        // A guest sign-in of its own, after a sign-out, is the same guest still.
+        BackendLink::SignOut();
+        FirebaseAuth::I().SignInAnonymous();
+        WaitUntil([] { return FirebaseAuth::I().IsLoggedIn(); });
+        EXPECT_EQ(FirebaseAuth::I().GetUserId(), guest);
+        std::optional<int> best;
+        FirebaseServer::I().GetMyRank(1, [&best](const FirebaseServer::OwnRow& own) { best = own ? own->Score : -1; });
+        WaitUntil([&best] { return best.has_value(); });
+        EXPECT_EQ(best, 9);
+        Quit();
+        std::filesystem::remove_all(folder.Path());
+    }
+}
+
+TEST_F(Online, ADamagedBackendDatabaseIsSetAsideAndTheGameSignsInAgain) {
+    StartAtHome({{"diamond", 700}, {"highestIndex", 9}});
+    Quit();
+    const auto database = folder.Path() / "backend" / "backend.db";
+    std::ofstream(database, std::ios::trunc) << std::string(8192, 'x');
+    std::ofstream(database.string() + ".damaged-1") << "an earlier one";
+
+    ExpectError("It is kept as " + database.string() + ".damaged-2");
+    StartAtHome();
+    EXPECT_TRUE(Sync());
+    EXPECT_EQ(CloudData()["CoinQuantity"], 700);
+    std::optional<int> best;
+    FirebaseServer::I().GetMyRank(1, [&best](const FirebaseServer::OwnRow& own) { best = own ? own->Score : -1; });
+    WaitUntil([&best] { return best.has_value(); });
+    EXPECT_EQ(best, 9);
+    Quit();
+
+    std::ifstream log(folder.Path() / "log.txt");
+    int damaged = 0;
+    for (std::string line; std::getline(log, line);) damaged += line.find("damaged") != std::string::npos;
+    EXPECT_EQ(damaged, 1);
+    std::ifstream earlier(database.string() + ".damaged-1");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "an earlier one");
+}
+
 TEST_F(Online, WithoutTheBackendTheGameStaysPlayable) {
     Start();
     Do("service backend fail");

@@ -471,7 +471,8 @@ TEST_F(Online, AGuestWhoseDeviceIdIsLostKeepsItsPlaceOnTheBoards) {
         WaitUntil([] { return FirebaseAuth::I().IsLoggedIn(); });
         EXPECT_EQ(FirebaseAuth::I().GetUserId(), guest);
         std::optional<int> best;
-        FirebaseServer::I().GetMyRank(1, [&best](const FirebaseServer::OwnRow& own) { best = own ? own->Score : -1; });
+        FirebaseServer::I().GetMyRank(
+            1, [&best](const FirebaseServer::OwnRow& own) { best = own ? own->Score : -1; });
         WaitUntil([&best] { return best.has_value(); });
         EXPECT_EQ(best, 9);
         Quit();
@@ -481,19 +482,28 @@ TEST_F(Online, AGuestWhoseDeviceIdIsLostKeepsItsPlaceOnTheBoards) {
 
 TEST_F(Online, ADamagedBackendDatabaseIsSetAsideAndTheGameSignsInAgain) {
     StartAtHome({{"diamond", 700}, {"highestIndex", 9}});
+    SignIn();
     Quit();
     const auto database = folder.Path() / "backend" / "backend.db";
     std::ofstream(database, std::ios::trunc) << std::string(8192, 'x');
     std::ofstream(database.string() + ".damaged-1") << "an earlier one";
 
+    // The account went with the database, so the player is a guest again at once, and on the boards from
+    // the next start.
     ExpectError("It is kept as " + database.string() + ".damaged-2");
     StartAtHome();
-    EXPECT_TRUE(Sync());
-    EXPECT_EQ(CloudData()["CoinQuantity"], 700);
+    EXPECT_TRUE(FirebaseAuth::I().IsLoggedIn());
+    EXPECT_TRUE(FirebaseAuth::I().IsAnonymous());
+    StartAtHome();
+    BackToHome();
     std::optional<int> best;
-    FirebaseServer::I().GetMyRank(1, [&best](const FirebaseServer::OwnRow& own) { best = own ? own->Score : -1; });
+    FirebaseServer::I().GetMyRank(
+        1, [&best](const FirebaseServer::OwnRow& own) { best = own ? own->Score : -1; });
     WaitUntil([&best] { return best.has_value(); });
     EXPECT_EQ(best, 9);
+    // Signed in again, the account is made anew and receives the save.
+    SignIn();
+    EXPECT_EQ(CloudData()["CoinQuantity"], 700);
     Quit();
 
     std::ifstream log(folder.Path() / "log.txt");

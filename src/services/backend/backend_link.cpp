@@ -45,16 +45,26 @@ void Prepare(Setup setup) {
 void Connect() {
     Link& link = Current();
     const std::filesystem::path& folder = Host::Current().Options().dataDir;
+    bool isMadeAnew = false;
     if (link.setup.url.empty()) {
+        // What the built-in server held is this install's own, and the game sends it again.
+        const auto replaced = [&isMadeAnew](std::string_view fault, std::string_view aside) {
+            Log::Error("[Backend] The database was damaged ({}). It is kept as {}; starting afresh.", fault,
+                       aside);
+            isMadeAnew = true;
+        };
         link.server.emplace(
             Backend::Options{.dataDir = folder / "backend",
                              .passwordCost = link.setup.passwordCost,
-                             .onError = [](std::string_view fault) { Log::Error("[Backend] {}", fault); }});
+                             .onError = [](std::string_view fault) { Log::Error("[Backend] {}", fault); },
+                             .onDamaged = replaced});
     }
     const auto& names = Settings::Get().backend;
     link.client.emplace(BackendClientOptions{
         link.server ? link.server->Url() : link.setup.url, folder, link.server.has_value(),
         names.postScoreFunction, names.ownRankFunction, names.deleteAccountFunction, names.serverInfoPath});
+    // A new database knows no session, so the game signs in afresh at once, keeping the install's secret.
+    if (isMadeAnew) link.client->SignOut();
     link.isConnected = true;
 }
 

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <unistd.h>
 
 #include "engine/audio/audio.h"
 #include "engine/core/device.h"
@@ -51,6 +52,23 @@ std::filesystem::path WindowHost::StandardDataFolder() {
     const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath(nullptr, "plinthar"), SDL_free);
     if (!path) throw FatalError(fmt::format("cannot make the data folder: {}", SDL_GetError()));
     return path.get();
+}
+
+void WindowHost::ExplainFailure(const std::filesystem::path& dataDir, std::string_view why) {
+    std::string told = fmt::format("{}.", why);
+    if (!told.empty()) told[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(told[0])));
+    if (!dataDir.empty()) {
+        try {
+            Log::ToFile(dataDir / "log.txt");
+            Log::Error("{}", why);
+            told += fmt::format("\n\nThe log is in {}.", (dataDir / "log.txt").string());
+        } catch (const FatalError&) {
+            // A folder that cannot be written is often what the message is about.
+        }
+    }
+    if (isatty(STDERR_FILENO) == 0) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, AppInfo::kName.data(), told.c_str(), nullptr);
+    }
 }
 
 WindowHost::WindowHost(const Setup& setup)

@@ -42,6 +42,23 @@ bool HasNetwork() {
     return found;
 }
 
+/// Capitalised unless it begins with a file's name, ended with a full stop and broken into lines, which a
+/// message box does not do by itself.
+std::string Sentence(std::string_view text) {
+    constexpr std::size_t kLineLength = 72;
+    std::string sentence = fmt::format("{}.", text);
+    if (sentence.find_first_of("./") > sentence.find(' ')) {
+        sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+    }
+    for (std::size_t start = 0; sentence.size() - start > kLineLength;) {
+        const std::size_t space = sentence.rfind(' ', start + kLineLength);
+        if (space == std::string::npos || space <= start) break;
+        sentence[space] = '\n';
+        start = space + 1;
+    }
+    return sentence;
+}
+
 }  // namespace
 
 WindowHost::QuitSignals::QuitSignals() {
@@ -55,13 +72,12 @@ std::filesystem::path WindowHost::StandardDataFolder() {
 }
 
 void WindowHost::ExplainFailure(const std::filesystem::path& dataDir, std::string_view why) {
-    std::string told = fmt::format("{}.", why);
-    if (!told.empty()) told[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(told[0])));
+    std::string told = Sentence(why);
     if (!dataDir.empty()) {
         try {
             Log::ToFile(dataDir / "log.txt");
             Log::Error("{}", why);
-            told += fmt::format("\n\nThe log is in {}.", (dataDir / "log.txt").string());
+            told += "\n\n" + Sentence(fmt::format("the log is in {}", (dataDir / "log.txt").string()));
         } catch (const FatalError&) {
             // A folder that cannot be written is often what the message is about.
         }

@@ -109,6 +109,15 @@ protected:
 
     void ExpectOutage() { ExpectError("The server cannot be reached"); }
 
+    /// The player's own score on the global board, as the backend ranks it; -1 with no place.
+    int GlobalBest() {
+        std::optional<int> best;
+        FirebaseServer::I().GetMyRank(
+            1, [&best](const FirebaseServer::OwnRow& own) { best = own ? own->Score : -1; });
+        WaitUntil([&best] { return best.has_value(); });
+        return *best;
+    }
+
     Json CloudData() {
         const auto reply = BackendLink::Begin(&FirebaseServer::I(), &BackendClient::ReadTree,
                                               "UserData/" + *FirebaseAuth::I().GetUserId() + "/Data");
@@ -470,11 +479,7 @@ TEST_F(Online, AGuestWhoseDeviceIdIsLostKeepsItsPlaceOnTheBoards) {
         FirebaseAuth::I().SignInAnonymous();
         WaitUntil([] { return FirebaseAuth::I().IsLoggedIn(); });
         EXPECT_EQ(FirebaseAuth::I().GetUserId(), guest);
-        std::optional<int> best;
-        FirebaseServer::I().GetMyRank(
-            1, [&best](const FirebaseServer::OwnRow& own) { best = own ? own->Score : -1; });
-        WaitUntil([&best] { return best.has_value(); });
-        EXPECT_EQ(best, 9);
+        EXPECT_EQ(GlobalBest(), 9);
         Quit();
         std::filesystem::remove_all(folder.Path());
     }
@@ -496,11 +501,7 @@ TEST_F(Online, ADamagedBackendDatabaseIsSetAsideAndTheGameSignsInAgain) {
     EXPECT_TRUE(FirebaseAuth::I().IsAnonymous());
     StartAtHome();
     BackToHome();
-    std::optional<int> best;
-    FirebaseServer::I().GetMyRank(
-        1, [&best](const FirebaseServer::OwnRow& own) { best = own ? own->Score : -1; });
-    WaitUntil([&best] { return best.has_value(); });
-    EXPECT_EQ(best, 9);
+    EXPECT_EQ(GlobalBest(), 9);
     // Signed in again, the account is made anew and receives the save.
     SignIn();
     EXPECT_EQ(CloudData()["CoinQuantity"], 700);

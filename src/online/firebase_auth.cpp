@@ -42,13 +42,12 @@ std::string GuestId() {
 }
 
 /// A guest goes on under the id that its session was opened with, also when the device's id has changed
-/// since (its file lost or emptied) or the stored one is gone: that id is the guest's place on the boards,
-/// and this install's secret still proves it. Its next guest sign-in, after a sign-out, uses it too.
+/// since (its file lost or emptied): that id is the guest's place on the boards, and this install's secret
+/// still proves it. It is stored, so that a guest sign-in after an account's sign-out is that guest again.
 void KeepGuestIdOfSession() {
     const std::optional<BackendUser>& user = BackendLink::CurrentUser();
-    if (!user || !user->isAnonymous || !Device::IsId(user->deviceId) || user->deviceId == GuestId()) return;
-    Note("GuestId>>KeptFromSession");
-    Prefs::SetText(kGuestIdKey, user->deviceId);
+    if (!user || !user->isAnonymous || !Device::IsId(user->deviceId)) return;
+    if (user->deviceId != Prefs::GetText(kGuestIdKey)) Prefs::SetText(kGuestIdKey, user->deviceId);
 }
 
 /// An install that has lost its sign-in cannot prove that its id is its own any more.

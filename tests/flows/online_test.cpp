@@ -485,6 +485,22 @@ TEST_F(Online, AGuestWhoseDeviceIdIsLostKeepsItsPlaceOnTheBoards) {
     }
 }
 
+TEST_F(Online, AGuestWhoSignedInToAnAccountIsTheSameGuestAfterItsSignOut) {
+    StartAtHome();
+    FirebaseServer::I().CheckAndPostScore(6);
+    const std::optional<std::string> guest = FirebaseAuth::I().GetUserId();
+    SignIn();
+    Quit();
+    std::filesystem::remove(folder.Path() / "device-id");
+
+    StartAtHome();
+    BackToHome();
+    SignOut();
+    WaitUntil([] { return FirebaseAuth::I().IsLoggedIn(); });
+    EXPECT_EQ(FirebaseAuth::I().GetUserId(), guest);
+    EXPECT_EQ(GlobalBest(), 6);
+}
+
 TEST_F(Online, ADamagedBackendDatabaseIsSetAsideAndTheGameSignsInAgain) {
     StartAtHome({{"diamond", 700}, {"highestIndex", 9}});
     SignIn();

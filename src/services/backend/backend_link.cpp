@@ -45,13 +45,13 @@ void Prepare(Setup setup) {
 void Connect() {
     Link& link = Current();
     const std::filesystem::path& folder = Host::Current().Options().dataDir;
-    bool isMadeAnew = false;
+    const auto isMadeAnew = std::make_shared<bool>(false);
     if (link.setup.url.empty()) {
         // What the built-in server held is this install's own, and the game sends it again.
-        const auto replaced = [&isMadeAnew](std::string_view fault, std::string_view aside) {
+        const auto replaced = [isMadeAnew](std::string_view fault, std::string_view aside) {
             Log::Error("[Backend] The database was damaged ({}). It is kept as {}; starting afresh.", fault,
                        aside);
-            isMadeAnew = true;
+            *isMadeAnew = true;
         };
         link.server.emplace(
             Backend::Options{.dataDir = folder / "backend",
@@ -64,7 +64,7 @@ void Connect() {
         link.server ? link.server->Url() : link.setup.url, folder, link.server.has_value(),
         names.postScoreFunction, names.ownRankFunction, names.deleteAccountFunction, names.serverInfoPath});
     // A new database knows no session, so the game signs in afresh at once, keeping the install's secret.
-    if (isMadeAnew) link.client->SignOut();
+    if (*isMadeAnew) link.client->SignOut();
     link.isConnected = true;
 }
 

@@ -522,6 +522,12 @@ TEST_F(Online, ADamagedBackendDatabaseIsSetAsideAndTheGameSignsInAgain) {
     SignIn();
     EXPECT_EQ(CloudData()["CoinQuantity"], 700);
     Quit();
+    // A database that is gone is the same.
+    std::filesystem::remove(database);
+    StartAtHome();
+    EXPECT_TRUE(FirebaseAuth::I().IsLoggedIn());
+    EXPECT_TRUE(FirebaseAuth::I().IsAnonymous());
+    Quit();
 
     std::ifstream log(folder.Path() / "log.txt");
     int damaged = 0;

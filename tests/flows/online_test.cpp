@@ -109,6 +109,15 @@ protected:
 
     void ExpectOutage() { ExpectError("The server cannot be reached"); }
 
+    /// The player's own score on the global board, as the backend ranks it; -1 with no place.
+    int GlobalBest() {
+        std::optional<int> best;
+        FirebaseServer::I().GetMyRank(
+            1, [&best](const FirebaseServer::OwnRow& own) { best = own ? own->Score : -1; });
+        WaitUntil([&best] { return best.has_value(); });
+        return *best;
+    }
+
     Json CloudData() {
         const auto reply = BackendLink::Begin(&FirebaseServer::I(), &BackendClient::ReadTree,
                                               "UserData/" + *FirebaseAuth::I().GetUserId() + "/Data");
@@ -449,6 +458,83 @@ TEST_F(Online, AnInstallThatLostItsSignInTakesANewIdentityAndKeepsItsData) {
     FirebaseServer::I().GetMyRank(0, [&row](const FirebaseServer::OwnRow& own) { row = own ? own->Id : ""; });
     WaitUntil([&row] { return row.has_value(); });
     EXPECT_EQ(row, FirebaseAuth::I().GetUserId());
+}
+
+TEST_F(Online, AGuestWhoseDeviceIdIsLostKeepsItsPlaceOnTheBoards) {
+    for (const bool emptied : {true, false}) {
+        StartAtHome({{"diamond", 700}, {"highestIndex", 6}});
+        FirebaseServer::I().CheckAndPostScore(6);
+        const std::optional<std::string> guest = FirebaseAuth::I().GetUserId();
+        Quit();
+        const auto file = folder.Path() / "device-id";
+        emptied ? static_cast<void>(std::ofstream(file, std::ios::trunc)) : static_cast<void>(remove(file));
+
+        StartAtHome();
+        EXPECT_EQ(FirebaseAuth::I().GetUserId(), guest);
+        EXPECT_EQ(Coins(), 700);
+        FirebaseServer::I().CheckAndPostScore(9);
+        Wait(0.1);
+        // A guest sign-in of its own, after a sign-out, is the same guest still.
+        BackendLink::SignOut();
+        FirebaseAuth::I().SignInAnonymous();
+        WaitUntil([] { return FirebaseAuth::I().IsLoggedIn(); });
+        EXPECT_EQ(FirebaseAuth::I().GetUserId(), guest);
+        EXPECT_EQ(GlobalBest(), 9);
+        Quit();
+        std::filesystem::remove_all(folder.Path());
+    }
+}
+
+TEST_F(Online, AGuestWhoSignedInToAnAccountIsTheSameGuestAfterItsSignOut) {
+    StartAtHome();
+    FirebaseServer::I().CheckAndPostScore(6);
+    const std::optional<std::string> guest = FirebaseAuth::I().GetUserId();
+    SignIn();
+    Quit();
+    std::filesystem::remove(folder.Path() / "device-id");
+
+    StartAtHome();
+    BackToHome();
+    SignOut();
+    WaitUntil([] { return FirebaseAuth::I().IsLoggedIn(); });
+    EXPECT_EQ(FirebaseAuth::I().GetUserId(), guest);
+    EXPECT_EQ(GlobalBest(), 6);
+}
+
+TEST_F(Online, ADamagedBackendDatabaseIsSetAsideAndTheGameSignsInAgain) {
+    StartAtHome({{"diamond", 700}, {"highestIndex", 9}});
+    SignIn();
+    Quit();
+    const auto database = folder.Path() / "backend" / "backend.db";
+    std::ofstream(database, std::ios::trunc) << std::string(8192, 'x');
+    std::ofstream(database.string() + ".damaged-1") << "an earlier one";
+
+    // The account went with the database, so the player is a guest again at once, and on the boards from
+    // the next start.
+    ExpectError("It is kept as " + database.string() + ".damaged-2");
+    StartAtHome();
+    EXPECT_TRUE(FirebaseAuth::I().IsLoggedIn());
+    EXPECT_TRUE(FirebaseAuth::I().IsAnonymous());
+    StartAtHome();
+    BackToHome();
+    EXPECT_EQ(GlobalBest(), 9);
+    // Signed in again, the account is made anew and receives the save.
+    SignIn();
+    EXPECT_EQ(CloudData()["CoinQuantity"], 700);
+    Quit();
+    // A database that is gone is the same.
+    std::filesystem::remove(database);
+    StartAtHome();
+    EXPECT_TRUE(FirebaseAuth::I().IsLoggedIn());
+    EXPECT_TRUE(FirebaseAuth::I().IsAnonymous());
+    Quit();
+
+    std::ifstream log(folder.Path() / "log.txt");
+    int damaged = 0;
+    for (std::string line; std::getline(log, line);) damaged += line.find("damaged") != std::string::npos;
+    EXPECT_EQ(damaged, 1);
+    std::ifstream earlier(database.string() + ".damaged-1");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "an earlier one");
 }
 
 TEST_F(Online, WithoutTheBackendTheGameStaysPlayable) {

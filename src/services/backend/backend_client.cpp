@@ -213,6 +213,7 @@ BackendResult<BackendUser> BackendClient::OpenSession(const HttpExchange& exchan
         json.at("anonymous").get_to(session.user.isAnonymous);
         json.at("token").get_to(session.token);
         session.renewal = session.user.isAnonymous ? deviceId : json.value("renewal", "");
+        if (session.user.isAnonymous) session.user.deviceId = deviceId;
         if (!_credentials.Keep(session)) return StorageFailure();
         return session.user;
     });

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "game/data/cloud_save.h"
+#include "game/data/game_data.h"
 #include "online/firebase_auth.h"
 #include "online/firebase_remote_config_mgr.h"
 #include "online/firebase_server.h"
@@ -449,6 +450,30 @@ TEST_F(Online, AnInstallThatLostItsSignInTakesANewIdentityAndKeepsItsData) {
     FirebaseServer::I().GetMyRank(0, [&row](const FirebaseServer::OwnRow& own) { row = own ? own->Id : ""; });
     WaitUntil([&row] { return row.has_value(); });
     EXPECT_EQ(row, FirebaseAuth::I().GetUserId());
+}
+
+TEST_F(Online, AGuestWhoSignsInBringsItsRowAndIsOnTheBoardsOnce) {
+    StartAtHome({{"gameData", SavedGame({{9, -1.5f}, {9, -0.54f}}, 700, 9)}});
+    Go("Home/OnPlayClick");
+    WaitFor("Rating");
+    Go("Rating/OnLaterClicked");
+    Go("Compliment/OnNoThanksClicked");
+    Go("Game/OnPauseClicked");
+    Go("Pause/OnHomeClicked");
+    BackToHome();
+    SignIn();
+
+    const std::string account = *FirebaseAuth::I().GetUserId();
+    for (const std::string& board : {std::string("Global"), "Country_" + GameData::CountryCode()}) {
+        const auto rows = BackendLink::Begin(&FirebaseServer::I(), &BackendClient::Top, board, "1");
+        WaitUntil([&rows] { return rows->has_value(); });
+        ASSERT_TRUE(**rows) << board;
+        ASSERT_EQ((**rows)->size(), 1) << board;
+        EXPECT_EQ(std::tie((**rows)->at(0).id, (**rows)->at(0).value), std::make_tuple(account, 10)) << board;
+    }
+    Go("Home/OnUserDetailClicked");
+    EXPECT_EQ(TextOf("UserDetail/CountryRankText"), "#1");
+    EXPECT_EQ(TextOf("UserDetail/GlobalRankText"), "#1");
 }
 
 TEST_F(Online, WithoutTheBackendTheGameStaysPlayable) {

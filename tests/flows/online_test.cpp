@@ -715,9 +715,8 @@ TEST_P(SharedBackend, TwoGamesOnTwoProcessesMeetOnTheBoardAndShareASave) {
     SwitchTo(second);
     Introduce("Bob", 2);
     Go("Home/OnLeaderboardClicked");
-    // Ada posted as a guest and again once signed in.
-    EXPECT_THAT(Board(),
-                ElementsAre("Bob panda de 2", "Ada fox de 1024", "Ada fox de 1024", "Bob panda de 2"));
+    // Ada posted as a guest and again once signed in, which brought her guest's row.
+    EXPECT_THAT(Board(), ElementsAre("Bob panda de 2", "Ada fox de 1024", "Bob panda de 2"));
     Go("Leaderboard/OnCloseClicked");
     SignIn();
     EXPECT_EQ(Coins(), 600);

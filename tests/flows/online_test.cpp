@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "game/data/cloud_save.h"
+#include "game/data/game_data.h"
 #include "online/firebase_auth.h"
 #include "online/firebase_remote_config_mgr.h"
 #include "online/firebase_server.h"
@@ -498,6 +499,10 @@ TEST_F(Online, AGuestWhoSignedInToAnAccountIsTheSameGuestAfterItsSignOut) {
     SignOut();
     WaitUntil([] { return FirebaseAuth::I().IsLoggedIn(); });
     EXPECT_EQ(FirebaseAuth::I().GetUserId(), guest);
+    // Its row went to the account at the sign-in; what it posts as the guest again is its own.
+    EXPECT_EQ(GlobalBest(), -1);
+    FirebaseServer::I().CheckAndPostScore(6);
+    Wait(0.1);
     EXPECT_EQ(GlobalBest(), 6);
 }
 
@@ -535,6 +540,30 @@ TEST_F(Online, ADamagedBackendDatabaseIsSetAsideAndTheGameSignsInAgain) {
     EXPECT_EQ(damaged, 1);
     std::ifstream earlier(database.string() + ".damaged-1");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "an earlier one");
+}
+
+TEST_F(Online, AGuestWhoSignsInBringsItsRowAndIsOnTheBoardsOnce) {
+    StartAtHome({{"gameData", SavedGame({{9, -1.5f}, {9, -0.54f}}, 700, 9)}});
+    Go("Home/OnPlayClick");
+    WaitFor("Rating");
+    Go("Rating/OnLaterClicked");
+    Go("Compliment/OnNoThanksClicked");
+    Go("Game/OnPauseClicked");
+    Go("Pause/OnHomeClicked");
+    BackToHome();
+    SignIn();
+
+    const std::string account = *FirebaseAuth::I().GetUserId();
+    for (const std::string& board : {std::string("Global"), "Country_" + GameData::CountryCode()}) {
+        const auto rows = BackendLink::Begin(&FirebaseServer::I(), &BackendClient::Top, board, "1");
+        WaitUntil([&rows] { return rows->has_value(); });
+        ASSERT_TRUE(**rows) << board;
+        ASSERT_EQ((**rows)->size(), 1) << board;
+        EXPECT_EQ(std::tie((**rows)->at(0).id, (**rows)->at(0).value), std::make_tuple(account, 10)) << board;
+    }
+    Go("Home/OnUserDetailClicked");
+    EXPECT_EQ(TextOf("UserDetail/CountryRankText"), "#1");
+    EXPECT_EQ(TextOf("UserDetail/GlobalRankText"), "#1");
 }
 
 TEST_F(Online, WithoutTheBackendTheGameStaysPlayable) {
@@ -776,9 +805,8 @@ TEST_P(SharedBackend, TwoGamesOnTwoProcessesMeetOnTheBoardAndShareASave) {
     SwitchTo(second);
     Introduce("Bob", 2);
     Go("Home/OnLeaderboardClicked");
-    // Ada posted as a guest and again once signed in.
-    EXPECT_THAT(Board(),
-                ElementsAre("Bob panda de 2", "Ada fox de 1024", "Ada fox de 1024", "Bob panda de 2"));
+    // Ada posted as a guest and again once signed in, which brought her guest's row.
+    EXPECT_THAT(Board(), ElementsAre("Bob panda de 2", "Ada fox de 1024", "Bob panda de 2"));
     Go("Leaderboard/OnCloseClicked");
     SignIn();
     EXPECT_EQ(Coins(), 600);

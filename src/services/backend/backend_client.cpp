@@ -96,7 +96,13 @@ BackendResult<AccountIdentity> BackendClient::Identify(const std::string& name, 
 
 BackendResult<BackendUser> BackendClient::SignInWithIdentity(const std::string& identityToken,
                                                              std::stop_token stop) {
-    return OpenSession(Post("/v1/auth/session", {{"identityToken", identityToken}}), "", stop);
+    Json request{{"identityToken", identityToken}};
+    // A guest proves itself as when it renews, and hands its place on the boards to the account.
+    const auto guest = _credentials.Session();
+    const auto secret = _credentials.Secret();
+    if (guest && guest->user.isAnonymous && !guest->renewal.empty() && secret)
+        request["guest"] = {{"deviceId", guest->renewal}, {"secret", *secret}};
+    return OpenSession(Post("/v1/auth/session", request), "", stop);
 }
 
 std::optional<BackendSession> BackendClient::SignOut() {

@@ -4,6 +4,7 @@
 #include <latch>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
@@ -120,6 +121,65 @@ TEST_P(BackendTest, BoardsKeepTheBestAndRanksAgreeWithTheTopList) {
     EXPECT_EQ(client.OwnRank("Country_DE", "p2", {})->rank, -1);
     EXPECT_EQ(client.OwnRank("Moon", "p2", {}).Failure().kind, Kind::Declined);
     EXPECT_EQ(StatusOf(client.Top("../../config?", "1", {})), kNotFound);
+}
+
+TEST_P(BackendTest, AGuestWhoSignsInHandsItsPlaceOnTheBoardsToTheAccount) {
+    std::map<std::string, std::string> names;
+    auto ada = Install("a"), bo = Install("b"), cy = Install("c");
+    const auto playAsGuest = [&](BackendClient& client, const std::string& device, int score) {
+        ASSERT_TRUE(client.SignInAnonymously(device, {}));
+        names[device] = device;
+        ASSERT_TRUE(client.PostScore(device, score, {device, "DE", "fox"}, {}));
+    };
+    const auto signIn = [&](BackendClient& client, const std::string& account) {
+        names[SignIn(client, account)] = account;
+    };
+    const auto board = [&](const std::string& name) {
+        std::vector<std::string> rows;
+        const auto top = ada.Top(name, "1", {});
+        for (const BoardRow& row : *top)
+            rows.push_back(fmt::format("{} {} {}", names[row.id], row.value, row.name));
+        return rows;
+    };
+    const auto expectBoards = [&](const std::vector<std::string>& rows) {
+        EXPECT_EQ(board("Global"), rows);
+        EXPECT_EQ(board("Country_DE"), rows);
+    };
+
+    playAsGuest(ada, "deviceA", 7);
+    playAsGuest(bo, "deviceB", 7);
+    playAsGuest(cy, "deviceC", 9);
+    // A row keeps the place where its value was reached first.
+    signIn(ada, "Ada");
+    expectBoards({"deviceC 9 deviceC", "Ada 7 deviceA", "deviceB 7 deviceB"});
+    EXPECT_EQ(ada.OwnRank("Country_DE", ada.CurrentUser()->id, {})->rank, 1);
+    EXPECT_EQ(bo.OwnRank("Global", "deviceB", {})->rank, 2);
+    signIn(cy, "Ada");
+    expectBoards({"Ada 9 deviceC", "deviceB 7 deviceB"});
+    ASSERT_TRUE(cy.PostScore(cy.CurrentUser()->id, 8, {"Ada", "DE", "owl"}, {}));
+    expectBoards({"Ada 9 Ada", "deviceB 7 deviceB"});
+
+    // Another install cannot take a guest's place, but signs in all the same.
+    const Json forged{{"identityToken", bo.Identify("Eve", kPassword, {})->token},
+                      {"guest", {{"deviceId", "deviceB"}, {"secret", std::string(32, 'x')}}}};
+    const HttpExchange forgery{"POST", "/v1/auth/session", forged.dump()};
+    EXPECT_TRUE(forgery.Run(server->Url(), {}));
+    const std::string malformed = R"({"identityToken":"x","guest":7})";
+    const HttpExchange garbled{"POST", "/v1/auth/session", malformed};
+    EXPECT_EQ(StatusOf(garbled.Run(server->Url(), {})), kBadRequest);
+    expectBoards({"Ada 9 Ada", "deviceB 7 deviceB"});
+
+    // A better account keeps its row. The guest stays a player of its own: its save is its own, and its
+    // next post puts it on the boards again.
+    const std::string save = "UserData/" + bo.CurrentUser()->id;
+    ASSERT_TRUE(bo.WriteTree(save, "1", {}));
+    signIn(bo, "Ada");
+    expectBoards({"Ada 9 Ada"});
+    bo.SignOut();
+    ASSERT_TRUE(bo.SignInAnonymously("deviceB", {}));
+    EXPECT_EQ(*bo.ReadTree(save, {}), "1");
+    ASSERT_TRUE(bo.PostScore("deviceB", 3, {"deviceB", "DE", "fox"}, {}));
+    expectBoards({"Ada 9 Ada", "deviceB 3 deviceB"});
 }
 
 // As when the account is deleted after a request of its was let in, before the request stores its change.

@@ -111,6 +111,15 @@ protected:
 
     void ExpectOutage() { ExpectError("The server cannot be reached"); }
 
+    /// The player's own score on the global board, as the backend ranks it; -1 with no place.
+    int GlobalBest() {
+        std::optional<int> best;
+        FirebaseServer::I().GetMyRank(
+            1, [&best](const FirebaseServer::OwnRow& own) { best = own ? own->Score : -1; });
+        WaitUntil([&best] { return best.has_value(); });
+        return *best;
+    }
+
     Json CloudData() {
         const auto reply = BackendLink::Begin(&FirebaseServer::I(), &BackendClient::ReadTree,
                                               "UserData/" + *FirebaseAuth::I().GetUserId() + "/Data");
@@ -631,6 +640,111 @@ TEST_F(Online, AnInstallThatLostItsSignInTakesANewIdentityAndKeepsItsData) {
     EXPECT_EQ(row, FirebaseAuth::I().GetUserId());
 }
 
+TEST_F(Online, AGuestWhoseDeviceIdIsLostKeepsItsPlaceOnTheBoards) {
+    for (const bool emptied : {true, false}) {
+        StartAtHome({{"diamond", 700}, {"highestIndex", 6}});
+        FirebaseServer::I().CheckAndPostScore(6);
+        const std::optional<std::string> guest = FirebaseAuth::I().GetUserId();
+        Quit();
+        const auto file = folder.Path() / "device-id";
+        emptied ? static_cast<void>(std::ofstream(file, std::ios::trunc)) : static_cast<void>(remove(file));
+
+        StartAtHome();
+        EXPECT_EQ(FirebaseAuth::I().GetUserId(), guest);
+        EXPECT_EQ(Coins(), 700);
+        FirebaseServer::I().CheckAndPostScore(9);
+        Wait(0.1);
+        // A guest sign-in of its own, after a sign-out, is the same guest still.
+        BackendLink::SignOut();
+        FirebaseAuth::I().SignInAnonymous();
+        WaitUntil([] { return FirebaseAuth::I().IsLoggedIn(); });
+        EXPECT_EQ(FirebaseAuth::I().GetUserId(), guest);
+        EXPECT_EQ(GlobalBest(), 9);
+        Quit();
+        std::filesystem::remove_all(folder.Path());
+    }
+}
+
+TEST_F(Online, AGuestWhoSignedInToAnAccountIsTheSameGuestAfterItsSignOut) {
+    StartAtHome();
+    FirebaseServer::I().CheckAndPostScore(6);
+    const std::optional<std::string> guest = FirebaseAuth::I().GetUserId();
+    SignIn();
+    Quit();
+    std::filesystem::remove(folder.Path() / "device-id");
+
+    StartAtHome();
+    BackToHome();
+    SignOut();
+    WaitUntil([] { return FirebaseAuth::I().IsLoggedIn(); });
+    EXPECT_EQ(FirebaseAuth::I().GetUserId(), guest);
+    // Its row went to the account at the sign-in; what it posts as the guest again is its own.
+    EXPECT_EQ(GlobalBest(), -1);
+    FirebaseServer::I().CheckAndPostScore(6);
+    Wait(0.1);
+    EXPECT_EQ(GlobalBest(), 6);
+}
+
+TEST_F(Online, ADamagedBackendDatabaseIsSetAsideAndTheGameSignsInAgain) {
+    StartAtHome({{"diamond", 700}, {"highestIndex", 9}});
+    SignIn();
+    Quit();
+    const auto database = folder.Path() / "backend" / "backend.db";
+    std::ofstream(database, std::ios::trunc) << std::string(8192, 'x');
+    std::ofstream(database.string() + ".damaged-1") << "an earlier one";
+
+    // The account went with the database, so the player is a guest again at once, and on the boards from
+    // the next start.
+    ExpectError("It is kept as " + database.string() + ".damaged-2");
+    StartAtHome();
+    EXPECT_TRUE(FirebaseAuth::I().IsLoggedIn());
+    EXPECT_TRUE(FirebaseAuth::I().IsAnonymous());
+    StartAtHome();
+    BackToHome();
+    EXPECT_EQ(GlobalBest(), 9);
+    // Signed in again, the account is made anew and receives the save.
+    SignIn();
+    EXPECT_EQ(CloudData()["CoinQuantity"], 700);
+    Quit();
+    // A database that is gone is the same.
+    std::filesystem::remove(database);
+    StartAtHome();
+    EXPECT_TRUE(FirebaseAuth::I().IsLoggedIn());
+    EXPECT_TRUE(FirebaseAuth::I().IsAnonymous());
+    Quit();
+
+    std::ifstream log(folder.Path() / "log.txt");
+    int damaged = 0;
+    for (std::string line; std::getline(log, line);) damaged += line.find("damaged") != std::string::npos;
+    EXPECT_EQ(damaged, 1);
+    std::ifstream earlier(database.string() + ".damaged-1");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "an earlier one");
+}
+
+TEST_F(Online, AGuestWhoSignsInBringsItsRowAndIsOnTheBoardsOnce) {
+    StartAtHome({{"gameData", SavedGame({{9, -1.5f}, {9, -0.54f}}, 700, 9)}});
+    Go("Home/OnPlayClick");
+    WaitFor("Rating");
+    Go("Rating/OnLaterClicked");
+    Go("Compliment/OnNoThanksClicked");
+    Go("Game/OnPauseClicked");
+    Go("Pause/OnHomeClicked");
+    BackToHome();
+    SignIn();
+
+    const std::string account = *FirebaseAuth::I().GetUserId();
+    for (const std::string& board : {std::string("Global"), "Country_" + GameData::CountryCode()}) {
+        const auto rows = BackendLink::Begin(&FirebaseServer::I(), &BackendClient::Top, board, "1");
+        WaitUntil([&rows] { return rows->has_value(); });
+        ASSERT_TRUE(**rows) << board;
+        ASSERT_EQ((**rows)->size(), 1) << board;
+        EXPECT_EQ(std::tie((**rows)->at(0).id, (**rows)->at(0).value), std::make_tuple(account, 10)) << board;
+    }
+    Go("Home/OnUserDetailClicked");
+    EXPECT_EQ(TextOf("UserDetail/CountryRankText"), "#1");
+    EXPECT_EQ(TextOf("UserDetail/GlobalRankText"), "#1");
+}
+
 TEST_F(Online, WithoutTheBackendTheGameStaysPlayable) {
     Start();
     Do("service backend fail");
@@ -870,9 +984,8 @@ TEST_P(SharedBackend, TwoGamesOnTwoProcessesMeetOnTheBoardAndShareASave) {
     SwitchTo(second);
     Introduce("Bob", 2);
     Go("Home/OnLeaderboardClicked");
-    // Ada posted as a guest and again once signed in.
-    EXPECT_THAT(Board(),
-                ElementsAre("Bob panda de 2", "Ada fox de 1024", "Ada fox de 1024", "Bob panda de 2"));
+    // Ada posted as a guest and again once signed in, which brought her guest's row.
+    EXPECT_THAT(Board(), ElementsAre("Bob panda de 2", "Ada fox de 1024", "Bob panda de 2"));
     Go("Leaderboard/OnCloseClicked");
     SignIn();
     EXPECT_EQ(Coins(), 600);

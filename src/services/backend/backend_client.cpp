@@ -96,7 +96,13 @@ BackendResult<AccountIdentity> BackendClient::Identify(const std::string& name, 
 
 BackendResult<BackendUser> BackendClient::SignInWithIdentity(const std::string& identityToken,
                                                              std::stop_token stop) {
-    return OpenSession(Post("/v1/auth/session", {{"identityToken", identityToken}}), "", stop);
+    Json request{{"identityToken", identityToken}};
+    // A guest proves itself as when it renews, and hands its place on the boards to the account.
+    const auto guest = _credentials.Session();
+    const auto secret = _credentials.Secret();
+    if (guest && guest->user.isAnonymous && !guest->renewal.empty() && secret)
+        request["guest"] = {{"deviceId", guest->renewal}, {"secret", *secret}};
+    return OpenSession(Post("/v1/auth/session", request), "", stop);
 }
 
 std::optional<BackendSession> BackendClient::SignOut() {
@@ -221,6 +227,7 @@ BackendResult<BackendUser> BackendClient::OpenSession(const HttpExchange& exchan
         json.at("anonymous").get_to(session.user.isAnonymous);
         json.at("token").get_to(session.token);
         session.renewal = session.user.isAnonymous ? deviceId : json.value("renewal", "");
+        if (session.user.isAnonymous) session.user.deviceId = deviceId;
         if (!_credentials.Keep(session)) return StorageFailure();
         return session.user;
     });

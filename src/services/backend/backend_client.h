@@ -63,7 +63,8 @@ public:
     BackendResult<AccountIdentity> Identify(const std::string& name, const std::string& password,
                                             std::stop_token stop);
 
-    /// Makes the identity's account the current user.
+    /// Makes the identity's account the current user. A guest who was signed in hands its place on the boards
+    /// to the account.
     BackendResult<BackendUser> SignInWithIdentity(const std::string& identityToken, std::stop_token stop);
 
     /// Signs out at once, without the network. Gives the session that ended, for Revoke.

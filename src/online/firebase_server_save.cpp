@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "ads/ads_manager.h"
 #include "engine/core/log.h"
 #include "framework/action_extension.h"
 #include "framework/json_extension.h"
@@ -120,6 +121,15 @@ std::optional<Json> AccountGrants(const BackendResult<std::string>& reply, std::
     }
 }
 
+/// Adds the account's grants that the local data lacks. Ad removal that another install bought takes effect
+/// as a purchase here would: the banner goes, and so do the offers that sell it.
+bool AddGrants(const Json& grants) {
+    const bool hadNoAds = GameData::IsRemoveAds();
+    const bool added = GameData::AddMissingGrants(grants);
+    if (!hadNoAds && GameData::IsRemoveAds()) AdsManager::I().PurchaseRemoveAds();
+    return added;
+}
+
 /// What can be bought once for each account, by product key, and whether the local data holds it.
 constexpr std::pair<std::string_view, bool (*)()> kSoldOnce[] = {{"mergePass", GameData::IsBattlePassBought},
                                                                  {"removeAds", GameData::IsRemoveAds},
@@ -156,7 +166,7 @@ void FirebaseServer::CheckSale(const Product& product,
     const auto onGrants = [answer, account, isHeld = once->second](const BackendResult<std::string>& reply) {
         const std::optional<Json> grants = AccountGrants(reply, account);
         if (!grants) return answer(PurchaseFailure::StoreUnavailable);
-        GameData::AddMissingGrants(*grants);
+        AddGrants(*grants);
         answer(isHeld() ? std::optional(PurchaseFailure::AlreadyOwned) : std::nullopt);
     };
     BackendLink::Ask(this, onGrants, &BackendClient::ReadGrants);
@@ -215,7 +225,7 @@ Routine FirebaseServer::IELoadPlayer2(bool restart, bool& success) {
         while (!*reply) co_await NextFrame();
         if (!Apply(**reply, **meta)) co_return;
     }
-    const bool added = GameData::AddMissingGrants(*grants);
+    const bool added = AddGrants(*grants);
     if (status == GameData::kUpload || added || !unsent.empty()) {
         Note(">>Save");
         const auto reply = BackendLink::Begin(this, &BackendClient::WriteTree, path, CloudDocument(account));

@@ -357,6 +357,28 @@ TEST_F(Online, WhatIsSoldOnceIsUnlockedInsteadOfSoldAgain) {
     EXPECT_EQ(Json::parse(***reply)["grants"].size(), 1u);
 }
 
+TEST_F(Online, AdRemovalBoughtOnAnotherInstallEndsTheBannerAndItsOffersHere) {
+    StartAtHome();
+    SignIn();
+    Go("Home/OnShopClicked");
+    Go("Shop/OnCloseClicked");
+    WaitUntil([this] { return Shows("Banner/Ad"); });
+    const Json grant{
+        {"userId", *FirebaseAuth::I().GetUserIdReal()},
+        {"id", Device::NewId()},
+        {"product", "plinthar.remove_ads"},
+        {"goods",
+         {{"coins", 0}, {"hammers", 0}, {"colors", 0}, {"pass", false}, {"noAds", true}, {"season", 0}}}};
+    BackendLink::Begin(nullptr, &BackendClient::KeepGrant, grant.dump());
+    Tap("Home/OnBoughtRemoveAd");
+    Wait(1);
+    EXPECT_EQ(State()["sheet"], nullptr);
+    EXPECT_EQ(State()["overlay"], nullptr);
+    EXPECT_EQ(Pref("RemoveAds"), 1);
+    EXPECT_FALSE(Shows("Banner/Ad"));
+    EXPECT_FALSE(Shows("Home/OnBoughtRemoveAd"));
+}
+
 TEST_F(Online, ALateAnswerToADeletionOnlySignsOut) {
     StartAtHome();
     SignIn();

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "framework/action_extension.h"
 #include "framework/json_extension.h"
+#include "framework/ui/restore_panel.h"
 #include "framework/ui/scene_loader.h"
 #include "framework/utility/utility.h"
 #include "game/data/cloud_save.h"
@@ -165,8 +166,10 @@ void FirebaseServer::CheckSale(const Product& product,
     // With the account's grants added, the local data holds what the account holds.
     const auto onGrants = [answer, account, isHeld = once->second](const BackendResult<std::string>& reply) {
         const std::optional<Json> grants = AccountGrants(reply, account);
+        if (grants) AddGrants(*grants);
+        // An answer after the overlay has let the player go opens no sheet: the player has moved on.
+        if (!RestorePanel::I().IsStarted()) return;
         if (!grants) return answer(PurchaseFailure::StoreUnavailable);
-        AddGrants(*grants);
         answer(isHeld() ? std::optional(PurchaseFailure::AlreadyOwned) : std::nullopt);
     };
     BackendLink::Ask(this, onGrants, &BackendClient::ReadGrants);

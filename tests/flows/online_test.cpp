@@ -379,6 +379,26 @@ TEST_F(Online, AdRemovalBoughtOnAnotherInstallEndsTheBannerAndItsOffersHere) {
     EXPECT_FALSE(Shows("Home/OnBoughtRemoveAd"));
 }
 
+TEST_F(Online, ALateAnswerOfTheAccountsGrantsOpensNoSheetAfterThePlayerHasMovedOn) {
+    StartAtHome();
+    SignIn();
+    Go("Home/OnBattlePassClicked");
+    Go("MergePass/OnButtonActivateClicked");
+    Do("service backend hold");
+    Tap("MergePassActivate/OnBoughtBattlePass");
+    WaitUntil([this] { return State()["overlay"] == "TIME OUT"; });
+    Wait(2.1);
+    Go("MergePassActivate/OnButtonCloseClicked");
+    Go("MergePass/OnButtonCloseClicked");
+    Go("Home/OnPlayClick");
+    Do("service backend ok");
+    Wait(1);
+    EXPECT_EQ(State()["sheet"], nullptr);
+    EXPECT_EQ(State()["overlay"], nullptr);
+    EXPECT_EQ(State()["timeScale"], 1);
+    EXPECT_EQ(Pref("battlePassBought"), 0);
+}
+
 TEST_F(Online, ALateAnswerToADeletionOnlySignsOut) {
     StartAtHome();
     SignIn();

@@ -379,6 +379,22 @@ TEST_F(Online, AdRemovalBoughtOnAnotherInstallEndsTheBannerAndItsOffersHere) {
     EXPECT_FALSE(Shows("Home/OnBoughtRemoveAd"));
 }
 
+TEST_F(Online, AdRemovalReachesAnInstallThatDownloadsTheSaveOfTheOneThatBoughtIt) {
+    Serve();
+    const TempFolder second;
+    SwitchTo(folder, {{"gamesCount", 3}});
+    SignIn();
+    Buy("Home/OnBoughtRemoveAd");
+    Wait(1.5);
+    // The save lists the grant, though ad removal stays out of it.
+    ASSERT_EQ(CloudData()["PaidGrants"].size(), 1u);
+
+    SwitchTo(second);
+    SignIn();
+    EXPECT_EQ(Pref("RemoveAds"), 1);
+    EXPECT_FALSE(Shows("Home/OnBoughtRemoveAd"));
+}
+
 TEST_F(Online, ALateAnswerOfTheAccountsGrantsOpensNoSheetAfterThePlayerHasMovedOn) {
     StartAtHome();
     SignIn();

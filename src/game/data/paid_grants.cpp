@@ -190,11 +190,12 @@ bool AddMissingGrants(const Json& grants) {
     Json held = Stored(kHeldGrants);
     bool added = false;
     for (const Json& grant : grants) {
-        if (Lists(held, grant["id"])) continue;
         const Json& goods = grant["goods"];
+        // Ad removal stays with the device and out of the save, so a save that lists its grant lacks it.
+        if (goods["noAds"].get<bool>() && !IsRemoveAds()) RemoveAd();
+        if (Lists(held, grant["id"])) continue;
         for (const Amount& amount : kAmounts) amount.add(goods[amount.key].get<int>());
         if (goods["pass"].get<bool>()) KeepPass(goods["season"].get<int>());
-        if (goods["noAds"].get<bool>()) RemoveAd();
         held.push_back(grant["id"]);
         added = true;
     }

@@ -165,6 +165,8 @@ void FirebaseServer::CheckSale(const Product& product,
     const std::string account = *FirebaseAuth::I().GetUserIdReal();
     // With the account's grants added, the local data holds what the account holds.
     const auto onGrants = [answer, account, isHeld = once->second](const BackendResult<std::string>& reply) {
+        // Another account's data, since a sign-out, takes none of them.
+        if (FirebaseAuth::I().GetUserIdReal() != account) return;
         const std::optional<Json> grants = AccountGrants(reply, account);
         if (grants) AddGrants(*grants);
         // An answer after the overlay has let the player go opens no sheet: the player has moved on.

@@ -9,6 +9,7 @@
 #include "engine/core/device.h"
 #include "game/data/cloud_save.h"
 #include "game/data/game_data.h"
+#include "game/data/paid_grants.h"
 #include "online/firebase_auth.h"
 #include "online/firebase_remote_config_mgr.h"
 #include "online/firebase_server.h"
@@ -413,6 +414,27 @@ TEST_F(Online, ALateAnswerOfTheAccountsGrantsOpensNoSheetAfterThePlayerHasMovedO
     EXPECT_EQ(State()["overlay"], nullptr);
     EXPECT_EQ(State()["timeScale"], 1);
     EXPECT_EQ(Pref("battlePassBought"), 0);
+}
+
+TEST_F(Online, ALateAnswerOfTheAccountsGrantsGivesNothingToTheNextOne) {
+    StartAtHome();
+    SignIn();
+    BuyInShop("OnBoughtPack02");
+    SignOut();
+    SignIn();
+    ASSERT_GE(Coins(), 1500);
+    Go("Home/OnBattlePassClicked");
+    Go("MergePass/OnButtonActivateClicked");
+    Do("service backend hold");
+    Tap("MergePassActivate/OnBoughtBattlePass");
+    WaitUntil([this] { return State()["overlay"] == "TIME OUT"; });
+    // Signed out meanwhile, as the settings would, before the answer comes.
+    GameData::ClearSave();
+    FirebaseAuth::I().SignOut();
+    Do("service backend ok");
+    Wait(1);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_TRUE(GameData::HeldGrants().empty());
 }
 
 TEST_F(Online, ALateAnswerToADeletionOnlySignsOut) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <optional>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "backend/input.h"
 #include "backend/protocol.h"
 
 namespace Backend {
@@ -33,24 +35,15 @@ void SetBlocking(int socket, bool isBlocking) {
     fcntl(socket, F_SETFL, isBlocking ? flags & ~O_NONBLOCK : flags | O_NONBLOCK);
 }
 
-/// Says why in a few bytes, without waiting for a peer that may not read.
-void Turn(int socket, int status, std::string_view reason, std::string_view text) {
-    const std::string body = fmt::format(R"({{"error":"{}"}})", text);
-    const std::string answer = fmt::format(
-        "HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\nConnection: "
-        "close\r\n\r\n{}",
-        status, reason, body.size(), body);
-    send(socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-}
-
 std::string Lowered(std::string_view text) {
     std::string lowered(text);
     std::ranges::transform(lowered, lowered.begin(), [](unsigned char c) { return std::tolower(c); });
     return lowered;
 }
 
-/// The value of a header in a request's head, or none.
+/// The value of the last header of that name in a request's head, or none.
 std::optional<std::string> HeaderOf(std::string_view head, std::string_view lowerName) {
+    std::optional<std::string> found;
     for (std::size_t start = head.find("\r\n"); start != std::string_view::npos && start < head.size();) {
         start += 2;
         const std::size_t end = head.find("\r\n", start);
@@ -59,18 +52,26 @@ std::optional<std::string> HeaderOf(std::string_view head, std::string_view lowe
         if (colon != std::string_view::npos && Lowered(line.substr(0, colon)) == lowerName) {
             std::string_view value = line.substr(colon + 1);
             while (value.starts_with(' ') || value.starts_with('\t')) value.remove_prefix(1);
-            return std::string(value);
+            while (value.ends_with(' ') || value.ends_with('\t')) value.remove_suffix(1);
+            found = std::string(value);
         }
         start = end;
     }
-    return std::nullopt;
+    return found;
+}
+
+/// The head of a request, up to its last line break, once it has come whole.
+std::optional<std::string_view> HeadOf(const std::string& bytes) {
+    const std::size_t headEnd = bytes.find(kEndOfHead);
+    if (headEnd == std::string::npos) return std::nullopt;
+    return std::string_view(bytes.data(), headEnd + 2);
 }
 
 /// Whether the sender waits to be told to send the body, which has not come yet.
 bool AwaitsContinue(const std::string& bytes) {
-    const std::size_t headEnd = bytes.find(kEndOfHead);
-    if (headEnd == std::string::npos) return false;
-    const auto expect = HeaderOf(std::string_view(bytes.data(), headEnd + 2), "expect");
+    const auto head = HeadOf(bytes);
+    if (!head) return false;
+    const auto expect = HeaderOf(*head, "expect");
     return expect && Lowered(*expect) == "100-continue";
 }
 
@@ -91,7 +92,41 @@ bool IsWhole(const std::string& bytes, std::size_t received) {
     return received >= headEnd + kEndOfHead.size() + bodyBytes;
 }
 
+constexpr std::string_view kBusy = "The server is too busy. Try again later.";
+
+std::string_view ReasonOf(int status) {
+    switch (status) {
+        case kBadRequest: return "Bad Request";
+        case kRequestTimeout: return "Request Timeout";
+        case kTooManyAttempts: return "Too Many Requests";
+        default: return "Service Unavailable";
+    }
+}
+
+/// An address as bytes: 4 for IPv4, also when mapped into IPv6, else 16. Empty when it is none.
+std::vector<unsigned char> BytesOf(const std::string& address) {
+    in_addr four{};
+    if (inet_pton(AF_INET, address.c_str(), &four) == 1) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&four);
+        return {bytes, bytes + sizeof four};
+    }
+    in6_addr six{};
+    if (inet_pton(AF_INET6, address.c_str(), &six) != 1) return {};
+    constexpr std::size_t kMappedAt = 12;
+    if (IN6_IS_ADDR_V4MAPPED(&six)) return {std::begin(six.s6_addr) + kMappedAt, std::end(six.s6_addr)};
+    return {std::begin(six.s6_addr), std::end(six.s6_addr)};
+}
+
 }  // namespace
+
+void TurnAway(int socket, int status, std::string_view text) {
+    const std::string body = fmt::format(R"({{"error":"{}"}})", text);
+    const std::string answer = fmt::format(
+        "HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n{}Connection: "
+        "close\r\n\r\n{}",
+        status, ReasonOf(status), body.size(), status == kUnavailable ? "Retry-After: 1\r\n" : "", body);
+    send(socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+}
 
 std::string AddressKey(const std::string& address) {
     in6_addr bytes{};
@@ -103,19 +138,49 @@ std::string AddressKey(const std::string& address) {
     return std::string(text) + "/64";
 }
 
-bool Seats::Take(const std::string& address) {
-    if (address == _exempt) return true;
+bool IsAddress(const std::string& text) {
+    unsigned char bytes[sizeof(in6_addr)];
+    return inet_pton(AF_INET, text.c_str(), bytes) == 1 || inet_pton(AF_INET6, text.c_str(), bytes) == 1;
+}
+
+Network::Network(const std::string& text) {
+    const std::size_t slash = text.find('/');
+    _bytes = BytesOf(text.substr(0, slash));
+    const int most = static_cast<int>(_bytes.size()) * CHAR_BIT;
+    _prefixBits = most;
+    if (slash != std::string::npos) {
+        const char* end = text.data() + text.size();
+        const auto parsed = std::from_chars(text.data() + slash + 1, end, _prefixBits);
+        if (parsed.ec != std::errc() || parsed.ptr != end || _prefixBits < 0 || _prefixBits > most)
+            _bytes.clear();
+    }
+    if (_bytes.empty()) {
+        throw std::invalid_argument(
+            fmt::format("\"{}\" is no IP address or network such as 10.0.0.1, 10.0.0.0/8 or fd00::/8", text));
+    }
+}
+
+bool Network::Contains(const std::string& address) const {
+    const std::vector<unsigned char> bytes = BytesOf(address);
+    if (bytes.size() != _bytes.size()) return false;
+    const int whole = _prefixBits / CHAR_BIT;
+    if (!std::equal(bytes.begin(), bytes.begin() + whole, _bytes.begin())) return false;
+    const int rest = _prefixBits % CHAR_BIT;
+    if (rest == 0) return true;
+    const auto mask = static_cast<unsigned char>(0xFF << (CHAR_BIT - rest));
+    return (bytes[whole] & mask) == (_bytes[whole] & mask);
+}
+
+bool Seats::Take(const std::string& key) {
     std::scoped_lock lock(_mutex);
-    int& taken = _taken[AddressKey(address)];
+    int& taken = _taken[key];
     if (taken >= _perAddress) return false;
     ++taken;
     return true;
 }
 
-void Seats::Give(const std::string& address) {
-    if (address == _exempt) return;
+void Seats::Give(const std::string& key) {
     std::scoped_lock lock(_mutex);
-    const std::string key = AddressKey(address);
     if (--_taken[key] <= 0) _taken.erase(key);
 }
 
@@ -133,28 +198,107 @@ std::pair<std::string, int> PeerOf(int socket) {
 }
 
 Connection::Connection(int socket, std::string address, int port, std::shared_ptr<Seats> seats)
-    : _socket(socket), _address(std::move(address)), _port(port), _seats(std::move(seats)) {}
+    : _socket(socket),
+      _address(std::move(address)),
+      _port(port),
+      _client(_address),
+      _seats(std::move(seats)) {
+    ++_seats->_open;
+}
 
 Connection::Connection(Connection&& other) noexcept
     : bytes(std::move(other.bytes)),
       _socket(std::exchange(other._socket, -1)),
       _address(std::move(other._address)),
       _port(other._port),
+      _client(std::move(other._client)),
+      _isSeated(std::exchange(other._isSeated, false)),
       _seats(std::move(other._seats)) {}
 
 Connection::~Connection() {
     if (_socket < 0) return;
     shutdown(_socket, SHUT_RDWR);
     close(_socket);
-    if (_seats) _seats->Give(_address);
+    if (_isSeated) _seats->Give(ClientKey());
+    --_seats->_open;
 }
 
-Arrivals::Arrivals(std::chrono::milliseconds deadline, std::size_t budget, std::shared_ptr<Seats> seats,
-                   Deliver deliver)
-    : _deadline(deadline),
-      _budget(budget),
+bool Connection::Seat(const std::string& client) {
+    _client = client;
+    _isSeated = _seats->Take(ClientKey());
+    return _isSeated;
+}
+
+std::optional<Connection> Backlog::Push(Connection connection) {
+    std::optional<Connection> turnedAway;
+    {
+        std::scoped_lock lock(_mutex);
+        const std::string key = connection.ClientKey();
+        if (_count >= _most) {
+            const auto greediest =
+                std::ranges::max_element(_byClient, {}, [](const auto& each) { return each.second.size(); });
+            const auto own = _byClient.find(key);
+            const std::size_t ownCount = own == _byClient.end() ? 0 : own->second.size();
+            if (ownCount + 1 >= greediest->second.size()) return connection;
+            turnedAway.emplace(DropNewest(greediest));
+        }
+        std::deque<Connection>& own = _byClient[key];
+        if (own.empty()) _turns.push_back(key);
+        own.push_back(std::move(connection));
+        ++_count;
+    }
+    _pushed.notify_one();
+    return turnedAway;
+}
+
+std::optional<Connection> Backlog::Pop(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    if (!_pushed.wait(lock, stop, [this] { return _count > 0; })) return std::nullopt;
+    const std::string key = std::move(_turns.front());
+    _turns.pop_front();
+    const auto own = _byClient.find(key);
+    Connection next = std::move(own->second.front());
+    own->second.pop_front();
+    --_count;
+    if (own->second.empty()) {
+        _byClient.erase(own);
+    } else {
+        _turns.push_back(key);
+    }
+    return next;
+}
+
+std::map<std::string, std::size_t> Backlog::HeldBytes() const {
+    std::scoped_lock lock(_mutex);
+    std::map<std::string, std::size_t> held;
+    for (const auto& [client, waiting] : _byClient) {
+        for (const Connection& each : waiting) held[client] += each.bytes.size();
+    }
+    return held;
+}
+
+std::optional<Connection> Backlog::TakeNewestOf(const std::string& client) {
+    std::scoped_lock lock(_mutex);
+    const auto found = _byClient.find(client);
+    if (found == _byClient.end()) return std::nullopt;
+    return DropNewest(found);
+}
+
+Connection Backlog::DropNewest(Clients::iterator client) {
+    Connection newest = std::move(client->second.back());
+    client->second.pop_back();
+    --_count;
+    if (client->second.empty()) {
+        std::erase(_turns, client->first);
+        _byClient.erase(client);
+    }
+    return newest;
+}
+
+Arrivals::Arrivals(Limits limits, std::shared_ptr<Seats> seats, Backlog& backlog)
+    : _limits(std::move(limits)),
       _seats(std::move(seats)),
-      _deliver(std::move(deliver)),
+      _backlog(backlog),
       _wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
     if (_wake < 0) throw std::runtime_error("cannot make an event for the listener");
     _thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
@@ -178,6 +322,16 @@ void Arrivals::Add(int socket) {
     write(_wake, &one, sizeof one);
 }
 
+void Arrivals::Drop(std::vector<Waiting>& waiting, std::vector<Waiting>::iterator dropped) {
+    TurnAway(dropped->connection.Socket(), kUnavailable, kBusy);
+    std::vector<Waiting> rest;  // Closed with what it held, as this goes.
+    rest.reserve(waiting.size());
+    for (auto each = waiting.begin(); each != waiting.end(); ++each) {
+        if (each != dropped) rest.push_back(std::move(*each));
+    }
+    waiting = std::move(rest);
+}
+
 void Arrivals::TakeNewcomers(std::vector<Waiting>& waiting) {
     std::uint64_t count = 0;
     read(_wake, &count, sizeof count);
@@ -188,32 +342,70 @@ void Arrivals::TakeNewcomers(std::vector<Waiting>& waiting) {
     }
     for (const int socket : newcomers) {
         auto [address, port] = PeerOf(socket);
-        if (!_seats->Take(address)) {
-            Turn(socket, kTooManyAttempts, "Too Many Requests", "Too many connections from your address.");
-            shutdown(socket, SHUT_RDWR);
-            close(socket);
+        Connection connection(socket, std::move(address), port, _seats);
+        // Each carries one request, so the oldest still arriving has gone longest without a whole one.
+        if (_seats->Open() > _limits.mostConnections) {
+            if (waiting.empty()) {
+                TurnAway(socket, kUnavailable, kBusy);
+                continue;
+            }
+            Drop(waiting, waiting.begin());
+        }
+        // A proxy's connection is seated once its head names the client.
+        const bool isProxy = _limits.trustedProxy && _limits.trustedProxy->Contains(connection.Address());
+        if (!isProxy && !connection.Seat(connection.Address())) {
+            TurnAway(socket, kTooManyAttempts, "Too many connections from your address.");
             continue;
         }
         SetBlocking(socket, false);
-        waiting.push_back(
-            {Connection(socket, std::move(address), port, _seats), SteadyClock::now() + _deadline});
+        waiting.push_back({std::move(connection), SteadyClock::now() + _limits.deadline});
     }
 }
 
-void Arrivals::KeepWithinBudget(std::vector<Waiting>& waiting) const {
-    const auto held = [](const Waiting& each) { return each.connection.bytes.size(); };
-    std::size_t total = 0;
-    for (const Waiting& each : waiting) total += held(each);
-    while (total > _budget) {
-        const Waiting& largest = *std::ranges::max_element(waiting, {}, held);
-        total -= held(largest);
-        Turn(largest.connection.Socket(), kUnavailable, "Service Unavailable",
-             "The server is too busy. Try again later.");
-        std::vector<Waiting> rest;  // Closed with what it held, as this goes.
-        for (Waiting& each : waiting) {
-            if (&each != &largest) rest.push_back(std::move(each));
+bool Arrivals::SeatOnceHeard(Waiting& each) const {
+    Connection& connection = each.connection;
+    const auto head = HeadOf(connection.bytes);
+    // The proxy adds the address that it saw at the end; what stands before it, the client may have written.
+    const auto forwarded = head ? HeaderOf(*head, "x-forwarded-for") : std::nullopt;
+    std::string client = connection.Address();
+    if (forwarded) {
+        client = Trimmed(forwarded->substr(forwarded->rfind(',') + 1));
+        if (!IsAddress(client)) {
+            TurnAway(connection.Socket(), kBadRequest, "The forwarded address is not an address.");
+            return false;
         }
-        waiting = std::move(rest);
+    }
+    if (!connection.Seat(client)) {
+        TurnAway(connection.Socket(), kTooManyAttempts, "Too many connections from your address.");
+        return false;
+    }
+    return true;
+}
+
+void Arrivals::KeepWithinBudget(std::vector<Waiting>& waiting) {
+    for (;;) {
+        std::map<std::string, std::size_t> held = _backlog.HeldBytes();
+        for (const Waiting& each : waiting) held[each.connection.ClientKey()] += each.connection.bytes.size();
+        std::size_t total = 0;
+        for (const auto& [client, bytes] : held) total += bytes;
+        if (total <= _limits.heldBytes) return;
+
+        const std::string greediest =
+            std::ranges::max_element(held, {}, [](const auto& each) { return each.second; })->first;
+        const auto ofGreediest = [&](const Waiting& each) {
+            return each.connection.ClientKey() == greediest;
+        };
+        auto largest = waiting.end();
+        for (auto each = waiting.begin(); each != waiting.end(); ++each) {
+            if (ofGreediest(*each) && (largest == waiting.end() ||
+                                       each->connection.bytes.size() > largest->connection.bytes.size()))
+                largest = each;
+        }
+        if (largest != waiting.end()) {
+            Drop(waiting, largest);
+        } else if (const auto newest = _backlog.TakeNewestOf(greediest)) {
+            TurnAway(newest->Socket(), kUnavailable, kBusy);
+        }
     }
 }
 
@@ -259,9 +451,12 @@ void Arrivals::Run(const std::stop_token& stop) {
             if (polled[i + 1].revents != 0) {
                 const Heard heard = ReadFrom(each);
                 if (heard == Heard::kGone) continue;  // Closed with its seat.
+                const bool isHeadIn = heard == Heard::kWhole || HeadOf(each.connection.bytes);
+                if (!each.connection.IsSeated() && isHeadIn && !SeatOnceHeard(each)) continue;
                 if (heard == Heard::kWhole) {
                     SetBlocking(each.connection.Socket(), true);
-                    _deliver(std::move(each.connection));
+                    if (auto turnedAway = _backlog.Push(std::move(each.connection)))
+                        TurnAway(turnedAway->Socket(), kUnavailable, kBusy);
                     continue;
                 }
                 if (!each.isContinued && AwaitsContinue(each.connection.bytes)) {
@@ -272,8 +467,7 @@ void Arrivals::Run(const std::stop_token& stop) {
                 }
             }
             if (now >= each.deadline) {
-                Turn(each.connection.Socket(), kRequestTimeout, "Request Timeout",
-                     "The request took too long to arrive.");
+                TurnAway(each.connection.Socket(), kRequestTimeout, "The request took too long to arrive.");
                 continue;
             }
             still.push_back(std::move(each));

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     app.add_option("--country-db", options.countryDatabase,
                    "A country database, by which each player is placed by their address");
     app.add_option("--trusted-proxy", options.trustedProxy,
-                   "The address of the one proxy whose X-Forwarded-For is believed");
+                   "The IP address or network of the proxy whose X-Forwarded-For is believed");
     CLI11_PARSE(app, argc, argv);
     if (options.database.empty() && options.dataDir.empty()) {
         fmt::print(stderr, "plinthar-backend: give --data-dir or --database\n");

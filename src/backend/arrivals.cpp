@@ -41,8 +41,8 @@ std::string Lowered(std::string_view text) {
     return lowered;
 }
 
-/// The value of the last header of that name in a request's head, or none.
-std::optional<std::string> HeaderOf(std::string_view head, std::string_view lowerName) {
+/// The value of the first header of that name in a request's head, or of the last; or none.
+std::optional<std::string> HeaderOf(std::string_view head, std::string_view lowerName, bool isLast = false) {
     std::optional<std::string> found;
     for (std::size_t start = head.find("\r\n"); start != std::string_view::npos && start < head.size();) {
         start += 2;
@@ -54,6 +54,7 @@ std::optional<std::string> HeaderOf(std::string_view head, std::string_view lowe
             while (value.starts_with(' ') || value.starts_with('\t')) value.remove_prefix(1);
             while (value.ends_with(' ') || value.ends_with('\t')) value.remove_suffix(1);
             found = std::string(value);
+            if (!isLast) break;
         }
         start = end;
     }
@@ -68,28 +69,23 @@ std::optional<std::string_view> HeadOf(const std::string& bytes) {
 }
 
 /// Whether the sender waits to be told to send the body, which has not come yet.
-bool AwaitsContinue(const std::string& bytes) {
-    const auto head = HeadOf(bytes);
-    if (!head) return false;
-    const auto expect = HeaderOf(*head, "expect");
+bool AwaitsContinue(std::string_view head) {
+    const auto expect = HeaderOf(head, "expect");
     return expect && Lowered(*expect) == "100-continue";
 }
 
-/// Whether the request has come as far as the server will read it. What comes after is not read.
-bool IsWhole(const std::string& bytes, std::size_t received) {
-    if (received > kMaxBytesHeard) return true;
-    const std::size_t headEnd = bytes.find(kEndOfHead);
-    if (headEnd == std::string::npos) return bytes.size() > kMaxHeadBytes;
-    const std::string_view head(bytes.data(), headEnd + 2);
+/// How much of a request whose head has come the server will read. What comes after is not read.
+std::size_t ExpectedOf(std::string_view head) {
+    const std::size_t headBytes = head.size() + 2;
     // The server refuses such a request before its body.
-    if (HeaderOf(head, "transfer-encoding") || HeaderOf(head, "content-encoding")) return true;
+    if (HeaderOf(head, "transfer-encoding") || HeaderOf(head, "content-encoding")) return headBytes;
     const auto length = HeaderOf(head, "content-length");
     std::size_t bodyBytes = 0;
     if (length) {
         const char* end = length->data() + length->size();
-        if (std::from_chars(length->data(), end, bodyBytes).ptr != end) return true;
+        if (std::from_chars(length->data(), end, bodyBytes).ptr != end) return headBytes;
     }
-    return received >= headEnd + kEndOfHead.size() + bodyBytes;
+    return headBytes + std::min(bodyBytes, kMaxBytesHeard);
 }
 
 constexpr std::string_view kBusy = "The server is too busy. Try again later.";
@@ -184,6 +180,20 @@ void Seats::Give(const std::string& key) {
     if (--_taken[key] <= 0) _taken.erase(key);
 }
 
+std::string Seats::Greediest() const {
+    std::scoped_lock lock(_mutex);
+    const auto most = std::ranges::max_element(_heldBy, {}, [](const auto& each) { return each.second; });
+    return most == _heldBy.end() ? "" : most->first;
+}
+
+void Seats::Hold(const std::string& key, std::size_t more, std::size_t less) {
+    std::scoped_lock lock(_mutex);
+    std::size_t& held = _heldBy[key];
+    held = held + more - less;
+    _held = _held + more - less;
+    if (held == 0) _heldBy.erase(key);
+}
+
 std::pair<std::string, int> PeerOf(int socket) {
     sockaddr_storage peer{};
     socklen_t size = sizeof peer;
@@ -213,20 +223,33 @@ Connection::Connection(Connection&& other) noexcept
       _port(other._port),
       _client(std::move(other._client)),
       _isSeated(std::exchange(other._isSeated, false)),
+      _held(std::exchange(other._held, 0)),
       _seats(std::move(other._seats)) {}
 
 Connection::~Connection() {
+    Close();
+}
+
+void Connection::Close() {
     if (_socket < 0) return;
     shutdown(_socket, SHUT_RDWR);
-    close(_socket);
+    close(std::exchange(_socket, -1));
     if (_isSeated) _seats->Give(ClientKey());
+    _seats->Hold(ClientKey(), 0, std::exchange(_held, 0));
     --_seats->_open;
 }
 
 bool Connection::Seat(const std::string& client) {
+    _seats->Hold(ClientKey(), 0, _held);
     _client = client;
+    _seats->Hold(ClientKey(), _held, 0);
     _isSeated = _seats->Take(ClientKey());
     return _isSeated;
+}
+
+void Connection::Account() {
+    const std::size_t now = bytes.capacity();
+    _seats->Hold(ClientKey(), now, std::exchange(_held, now));
 }
 
 std::optional<Connection> Backlog::Push(Connection connection) {
@@ -235,16 +258,20 @@ std::optional<Connection> Backlog::Push(Connection connection) {
         std::scoped_lock lock(_mutex);
         const std::string key = connection.ClientKey();
         if (_count >= _most) {
-            const auto greediest =
-                std::ranges::max_element(_byClient, {}, [](const auto& each) { return each.second.size(); });
+            const auto greediest = std::ranges::max_element(
+                _byClient, {}, [](const auto& each) { return each.second.waiting.size(); });
             const auto own = _byClient.find(key);
-            const std::size_t ownCount = own == _byClient.end() ? 0 : own->second.size();
-            if (ownCount + 1 >= greediest->second.size()) return connection;
+            const std::size_t ownCount = own == _byClient.end() ? 0 : own->second.waiting.size();
+            if (ownCount + 1 >= greediest->second.waiting.size()) return connection;
             turnedAway.emplace(DropNewest(greediest));
         }
-        std::deque<Connection>& own = _byClient[key];
-        if (own.empty()) _turns.push_back(key);
-        own.push_back(std::move(connection));
+        // Each client's turn comes as though all were served at an even rate of bytes: whoever has sent
+        // little is next, however many others have sent.
+        Client& own = _byClient[key];
+        const std::uint64_t start = std::max(_served, own.last);
+        own.last = start + kCostOfAny + connection.bytes.size();
+        if (own.waiting.empty()) _turns.emplace(own.last, key);
+        own.waiting.push_back({std::move(connection), own.last});
         ++_count;
     }
     _pushed.notify_one();
@@ -254,27 +281,19 @@ std::optional<Connection> Backlog::Push(Connection connection) {
 std::optional<Connection> Backlog::Pop(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
     if (!_pushed.wait(lock, stop, [this] { return _count > 0; })) return std::nullopt;
-    const std::string key = std::move(_turns.front());
-    _turns.pop_front();
+    const auto [turn, key] = *_turns.begin();
+    _turns.erase(_turns.begin());
     const auto own = _byClient.find(key);
-    Connection next = std::move(own->second.front());
-    own->second.pop_front();
+    Connection next = std::move(own->second.waiting.front().connection);
+    own->second.waiting.pop_front();
+    _served = turn;
     --_count;
-    if (own->second.empty()) {
+    if (own->second.waiting.empty()) {
         _byClient.erase(own);
     } else {
-        _turns.push_back(key);
+        _turns.emplace(own->second.waiting.front().turn, key);
     }
     return next;
-}
-
-std::map<std::string, std::size_t> Backlog::HeldBytes() const {
-    std::scoped_lock lock(_mutex);
-    std::map<std::string, std::size_t> held;
-    for (const auto& [client, waiting] : _byClient) {
-        for (const Connection& each : waiting) held[client] += each.bytes.size();
-    }
-    return held;
 }
 
 std::optional<Connection> Backlog::TakeNewestOf(const std::string& client) {
@@ -285,11 +304,13 @@ std::optional<Connection> Backlog::TakeNewestOf(const std::string& client) {
 }
 
 Connection Backlog::DropNewest(Clients::iterator client) {
-    Connection newest = std::move(client->second.back());
-    client->second.pop_back();
+    auto& waiting = client->second.waiting;
+    Connection newest = std::move(waiting.back().connection);
+    const std::uint64_t turn = waiting.back().turn;
+    waiting.pop_back();
     --_count;
-    if (client->second.empty()) {
-        std::erase(_turns, client->first);
+    if (waiting.empty()) {
+        _turns.erase({turn, client->first});
         _byClient.erase(client);
     }
     return newest;
@@ -322,16 +343,6 @@ void Arrivals::Add(int socket) {
     write(_wake, &one, sizeof one);
 }
 
-void Arrivals::Drop(std::vector<Waiting>& waiting, std::vector<Waiting>::iterator dropped) {
-    TurnAway(dropped->connection.Socket(), kUnavailable, kBusy);
-    std::vector<Waiting> rest;  // Closed with what it held, as this goes.
-    rest.reserve(waiting.size());
-    for (auto each = waiting.begin(); each != waiting.end(); ++each) {
-        if (each != dropped) rest.push_back(std::move(*each));
-    }
-    waiting = std::move(rest);
-}
-
 void Arrivals::TakeNewcomers(std::vector<Waiting>& waiting) {
     std::uint64_t count = 0;
     read(_wake, &count, sizeof count);
@@ -345,11 +356,14 @@ void Arrivals::TakeNewcomers(std::vector<Waiting>& waiting) {
         Connection connection(socket, std::move(address), port, _seats);
         // Each carries one request, so the oldest still arriving has gone longest without a whole one.
         if (_seats->Open() > _limits.mostConnections) {
-            if (waiting.empty()) {
+            const auto oldest = std::ranges::find_if(
+                waiting, [](const Waiting& each) { return each.connection.Socket() >= 0; });
+            if (oldest == waiting.end()) {
                 TurnAway(socket, kUnavailable, kBusy);
                 continue;
             }
-            Drop(waiting, waiting.begin());
+            TurnAway(oldest->connection.Socket(), kUnavailable, kBusy);
+            oldest->connection.Close();
         }
         // A proxy's connection is seated once its head names the client.
         const bool isProxy = _limits.trustedProxy && _limits.trustedProxy->Contains(connection.Address());
@@ -362,11 +376,10 @@ void Arrivals::TakeNewcomers(std::vector<Waiting>& waiting) {
     }
 }
 
-bool Arrivals::SeatOnceHeard(Waiting& each) const {
+bool Arrivals::SeatOnceHeard(Waiting& each, std::string_view head) const {
     Connection& connection = each.connection;
-    const auto head = HeadOf(connection.bytes);
     // The proxy adds the address that it saw at the end; what stands before it, the client may have written.
-    const auto forwarded = head ? HeaderOf(*head, "x-forwarded-for") : std::nullopt;
+    const auto forwarded = HeaderOf(head, "x-forwarded-for", true);
     std::string client = connection.Address();
     if (forwarded) {
         client = Trimmed(forwarded->substr(forwarded->rfind(',') + 1));
@@ -383,48 +396,71 @@ bool Arrivals::SeatOnceHeard(Waiting& each) const {
 }
 
 void Arrivals::KeepWithinBudget(std::vector<Waiting>& waiting) {
-    for (;;) {
-        std::map<std::string, std::size_t> held = _backlog.HeldBytes();
-        for (const Waiting& each : waiting) held[each.connection.ClientKey()] += each.connection.bytes.size();
-        std::size_t total = 0;
-        for (const auto& [client, bytes] : held) total += bytes;
-        if (total <= _limits.heldBytes) return;
-
-        const std::string greediest =
-            std::ranges::max_element(held, {}, [](const auto& each) { return each.second; })->first;
-        const auto ofGreediest = [&](const Waiting& each) {
-            return each.connection.ClientKey() == greediest;
-        };
-        auto largest = waiting.end();
-        for (auto each = waiting.begin(); each != waiting.end(); ++each) {
-            if (ofGreediest(*each) && (largest == waiting.end() ||
-                                       each->connection.bytes.size() > largest->connection.bytes.size()))
-                largest = each;
-        }
-        if (largest != waiting.end()) {
-            Drop(waiting, largest);
-        } else if (const auto newest = _backlog.TakeNewestOf(greediest)) {
+    while (_seats->Held() > _limits.heldBytes) {
+        const std::string greediest = _seats->Greediest();
+        if (const auto newest = _backlog.TakeNewestOf(greediest)) {
             TurnAway(newest->Socket(), kUnavailable, kBusy);
+            continue;
         }
+        // Else the greediest's largest still arriving; one being served is let be.
+        Waiting* largest = nullptr;
+        for (Waiting& each : waiting) {
+            const Connection& connection = each.connection;
+            if (connection.Socket() >= 0 && connection.ClientKey() == greediest &&
+                (!largest || connection.bytes.capacity() > largest->connection.bytes.capacity()))
+                largest = &each;
+        }
+        if (!largest) return;
+        TurnAway(largest->connection.Socket(), kUnavailable, kBusy);
+        largest->connection.Close();
     }
 }
 
 Arrivals::Heard Arrivals::ReadFrom(Waiting& each) {
+    constexpr std::size_t kMostKept = kMaxHeadBytes + kMaxBodyBytes + 1;
+    // So much at a time, so that many large senders take turns and a newcomer is not kept waiting.
+    constexpr std::size_t kMostAtOnce = 2 * kReadChunk;
+    Connection& connection = each.connection;
     char chunk[kReadChunk];
-    for (;;) {
-        const ssize_t count = recv(each.connection.Socket(), chunk, sizeof chunk, 0);
+    for (std::size_t now = 0; now < kMostAtOnce;) {
+        const ssize_t count = recv(connection.Socket(), chunk, sizeof chunk, 0);
         if (count == 0) return Heard::kGone;
         if (count < 0) {
             const bool isLater = errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
             return isLater ? Heard::kWaiting : Heard::kGone;
         }
+        now += count;
+        const std::size_t before = connection.bytes.size();
         each.received += count;
         // What lies past the largest body is heard but not kept.
-        const std::size_t room = kMaxHeadBytes + kMaxBodyBytes + 1 -
-                                 std::min(each.connection.bytes.size(), kMaxHeadBytes + kMaxBodyBytes + 1);
-        each.connection.bytes.append(chunk, std::min<std::size_t>(count, room));
-        if (IsWhole(each.connection.bytes, each.received)) return Heard::kWhole;
+        connection.bytes.append(chunk, std::min<std::size_t>(count, kMostKept - std::min(before, kMostKept)));
+        if (!each.expected) {
+            const std::size_t from = before < kEndOfHead.size() ? 0 : before - kEndOfHead.size();
+            if (connection.bytes.find(kEndOfHead, from) != std::string::npos) return Heard::kHead;
+            if (connection.bytes.size() > kMaxHeadBytes) return Heard::kWhole;
+        }
+        if (each.received > kMaxBytesHeard || (each.expected && each.received >= *each.expected))
+            return Heard::kWhole;
     }
+    return Heard::kWaiting;
+}
+
+Arrivals::Heard Arrivals::Hear(Waiting& each) {
+    Connection& connection = each.connection;
+    Heard heard = ReadFrom(each);
+    if (heard != Heard::kHead) {
+        if (heard == Heard::kWhole && !connection.IsSeated() && !SeatOnceHeard(each, "")) return Heard::kGone;
+        return heard;
+    }
+    const std::string_view head = *HeadOf(connection.bytes);
+    each.expected = ExpectedOf(head);
+    if (!connection.IsSeated() && !SeatOnceHeard(each, head)) return Heard::kGone;
+    if (each.received >= *each.expected) return Heard::kWhole;
+    if (AwaitsContinue(head) && connection.bytes.size() == head.size() + 2) {
+        constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+        send(connection.Socket(), kContinue.data(), kContinue.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
+    return Heard::kWaiting;
 }
 
 void Arrivals::Run(const std::stop_token& stop) {
@@ -445,27 +481,26 @@ void Arrivals::Run(const std::stop_token& stop) {
         if (poll(polled.data(), polled.size(), timeout) < 0 && errno != EINTR) break;
 
         const auto now = SteadyClock::now();
-        std::vector<Waiting> still;
         for (std::size_t i = 0; i < waiting.size(); ++i) {
-            Waiting& each = waiting[i];
-            if (polled[i + 1].revents != 0) {
-                const Heard heard = ReadFrom(each);
-                if (heard == Heard::kGone) continue;  // Closed with its seat.
-                const bool isHeadIn = heard == Heard::kWhole || HeadOf(each.connection.bytes);
-                if (!each.connection.IsSeated() && isHeadIn && !SeatOnceHeard(each)) continue;
-                if (heard == Heard::kWhole) {
-                    SetBlocking(each.connection.Socket(), true);
-                    if (auto turnedAway = _backlog.Push(std::move(each.connection)))
-                        TurnAway(turnedAway->Socket(), kUnavailable, kBusy);
-                    continue;
-                }
-                if (!each.isContinued && AwaitsContinue(each.connection.bytes)) {
-                    constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
-                    send(each.connection.Socket(), kContinue.data(), kContinue.size(),
-                         MSG_NOSIGNAL | MSG_DONTWAIT);
-                    each.isContinued = true;
-                }
+            Connection& connection = waiting[i].connection;
+            if (polled[i + 1].revents == 0 || connection.Socket() < 0) continue;
+            const Heard heard = Hear(waiting[i]);
+            if (heard == Heard::kGone) {
+                connection.Close();
+                continue;
             }
+            connection.Account();
+            if (heard == Heard::kWhole) {
+                SetBlocking(connection.Socket(), true);
+                if (auto turnedAway = _backlog.Push(std::move(connection)))
+                    TurnAway(turnedAway->Socket(), kUnavailable, kBusy);
+            }
+            KeepWithinBudget(waiting);
+        }
+        std::vector<Waiting> still;
+        still.reserve(waiting.size());
+        for (Waiting& each : waiting) {
+            if (each.connection.Socket() < 0) continue;  // Delivered or closed.
             if (now >= each.deadline) {
                 TurnAway(each.connection.Socket(), kRequestTimeout, "The request took too long to arrive.");
                 continue;
@@ -473,7 +508,6 @@ void Arrivals::Run(const std::stop_token& stop) {
             still.push_back(std::move(each));
         }
         waiting = std::move(still);
-        KeepWithinBudget(waiting);
         if (polled[0].revents != 0) TakeNewcomers(waiting);
     }
 }

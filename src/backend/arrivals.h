@@ -9,10 +9,12 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stop_token>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace Backend {
@@ -39,8 +41,8 @@ private:
     int _prefixBits;
 };
 
-/// How many connections each address may hold open, counted from accept to close, and how many are open in
-/// all. Thread-safe.
+/// How many connections each address may hold open, counted from accept to close, how many are open in
+/// all, and what the requests hold, in all and for each client. Thread-safe.
 class Seats {
 public:
     explicit Seats(int perAddress) : _perAddress(perAddress) {}
@@ -51,14 +53,22 @@ public:
 
     /// The connections open, each of which holds a file.
     int Open() const { return _open; }
+    /// The bytes that the requests hold, from their arrival until they have been served.
+    std::size_t Held() const { return _held; }
+    /// The client whose requests hold the most; empty when none holds anything.
+    std::string Greediest() const;
 
 private:
     friend class Connection;
 
+    void Hold(const std::string& key, std::size_t more, std::size_t less);
+
     int _perAddress;
     std::atomic<int> _open = 0;
-    std::mutex _mutex;
+    std::atomic<std::size_t> _held = 0;
+    mutable std::mutex _mutex;
     std::map<std::string, int> _taken;
+    std::unordered_map<std::string, std::size_t> _heldBy;
 };
 
 /// One accepted connection: its socket, closed with it, and its seat.
@@ -72,6 +82,10 @@ public:
     /// Seats the connection for its client, whom it is then counted against. False when the client holds all
     /// its seats already.
     bool Seat(const std::string& client);
+    /// Counts what its bytes hold now against the budget.
+    void Account();
+    /// Hangs up, gives back its seat and what it held. Its socket is then below 0.
+    void Close();
 
     int Socket() const { return _socket; }
     /// As the peer's socket gives it, such as "127.0.0.2".
@@ -93,6 +107,7 @@ private:
     int _port;
     std::string _client;
     bool _isSeated = false;
+    std::size_t _held = 0;  ///< As last accounted.
     std::shared_ptr<Seats> _seats;
 };
 
@@ -103,8 +118,9 @@ std::pair<std::string, int> PeerOf(int socket);
 /// again.
 void TurnAway(int socket, int status, std::string_view text);
 
-/// Whole requests waiting for a worker, taken in turn from each client, so that however many requests a crowd
-/// of clients sends, another client's waits only for a round of theirs. Thread-safe.
+/// Whole requests waiting for a worker. Each client's requests are served in the order that they came, and
+/// the clients in turn, as though each were served at an even rate of bytes: a client that has sent little
+/// waits for a few requests at most, however many others have sent. Thread-safe.
 class Backlog {
 public:
     explicit Backlog(std::size_t most) : _most(most) {}
@@ -115,22 +131,32 @@ public:
     /// Waits for the next request, or gives none once stopped.
     std::optional<Connection> Pop(const std::stop_token& stop);
 
-    /// What the requests waiting hold, for each client that has any.
-    std::map<std::string, std::size_t> HeldBytes() const;
     /// Takes out the newest request of the client, if it has one waiting.
     std::optional<Connection> TakeNewestOf(const std::string& client);
 
 private:
-    using Clients = std::map<std::string, std::deque<Connection>>;
+    /// What a request costs beside its bytes.
+    static constexpr std::uint64_t kCostOfAny = 4096;
 
-    /// Takes the newest request of a client that has some waiting.
+    struct Entry {
+        Connection connection;
+        std::uint64_t turn;  ///< When it would be served, at the even rate.
+    };
+    struct Client {
+        std::deque<Entry> waiting;  ///< Never empty.
+        std::uint64_t last = 0;     ///< The turn of its newest.
+    };
+    using Clients = std::map<std::string, Client>;
+
+    /// Takes the newest request of a client.
     Connection DropNewest(Clients::iterator client);
 
     std::size_t _most;
     mutable std::mutex _mutex;
     std::condition_variable_any _pushed;
-    Clients _byClient;               ///< Each with at least one.
-    std::deque<std::string> _turns;  ///< The clients with requests waiting, the next to be served first.
+    Clients _byClient;
+    std::set<std::pair<std::uint64_t, std::string>> _turns;  ///< Of each client's oldest.
+    std::uint64_t _served = 0;                               ///< The turn of the last served.
     std::size_t _count = 0;
 };
 
@@ -158,23 +184,23 @@ public:
 
 private:
     struct Waiting {
-        Connection connection;
+        Connection connection;  ///< Closed, or moved to the backlog, until the end of the round.
         std::chrono::steady_clock::time_point deadline;
-        std::size_t received = 0;  ///< Also what was dropped past the largest body.
-        bool isContinued = false;  ///< Told to send the body that it holds back.
+        std::size_t received = 0;             ///< Also what was dropped past the largest body.
+        std::optional<std::size_t> expected;  ///< What will be read of it, once its head has come.
     };
 
     void Run(const std::stop_token& stop);
-    /// Answers one as too busy and closes it.
-    static void Drop(std::vector<Waiting>& waiting, std::vector<Waiting>::iterator dropped);
     void TakeNewcomers(std::vector<Waiting>& waiting);
     /// Turns away the newest of the greediest client until all keep within the budget.
     void KeepWithinBudget(std::vector<Waiting>& waiting);
     /// Seats a connection once its head has come, for the client that its head names. False when it was
     /// turned away.
-    bool SeatOnceHeard(Waiting& each) const;
-    enum class Heard { kGone, kWaiting, kWhole };
-    /// Reads what has come, until there is no more for now or the request is whole.
+    bool SeatOnceHeard(Waiting& each, std::string_view head) const;
+    enum class Heard { kGone, kWaiting, kHead, kWhole };
+    /// Reads what has come and acts on its head, until there is no more for now or the request is whole.
+    Heard Hear(Waiting& each);
+    /// Reads a few chunks of what has come, until the head or the whole request is in.
     static Heard ReadFrom(Waiting& each);
 
     Limits _limits;

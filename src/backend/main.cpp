@@ -3,11 +3,16 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "backend/server.h"
 
 int main(int argc, char** argv) {
     constexpr int kLastPort = 65535;
+    // Requests are large and come and go on many threads: each is given back to the system when it goes,
+    // rather than left scattered over the threads' heaps, so that what is resident stays near the budget.
+    constexpr int kOwnMappingBytes = 64 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     Backend::Options options;
     options.onError = [](std::string_view what) { fmt::print(stderr, "plinthar-backend: {}\n", what); };
 

@@ -187,6 +187,12 @@ TEST_F(ServerTest, WholeRequestsWaitingForAWorkerCountInTheBudget) {
     // Every worker waits to read the configuration, until something writes to it.
     std::filesystem::remove(options.configFile);
     ASSERT_EQ(mkfifo(options.configFile.c_str(), 0600), 0);
+    // A writer that comes and goes lets every reader go on, also when the test ends early.
+    struct Writer {
+        ~Writer() { Pass(); }
+        void Pass() const { close(open(file.c_str(), O_RDWR)); }
+        std::filesystem::path file;
+    } writer{options.configFile};
     std::vector<RawPeer> reading;
     for (int i = 0; i < kWorkers; ++i) {
         reading.emplace_back(Loopback(10 + i), server->Url()).Send(RawRequest("GET", "/v1/config"));
@@ -204,32 +210,30 @@ TEST_F(ServerTest, WholeRequestsWaitingForAWorkerCountInTheBudget) {
     EXPECT_EQ(StatusOfRaw(turnedAway), kUnavailable);
     EXPECT_THAT(turnedAway, testing::HasSubstr("Retry-After: 1\r\n"));
 
-    const int writer = open(options.configFile.c_str(), O_RDWR);
-    close(writer);
+    writer.Pass();
     int unauthorized = 0;
     for (RawPeer& each : putting) unauthorized += StatusOfRaw(each.Answer()) == kUnauthorized;
     EXPECT_EQ(unauthorized, 3);
 }
 
-TEST(Backlog, EachClientIsServedInTurnAndTheGreediestGivesWayWhenItIsFull) {
+TEST(Backlog, AClientThatHasSentLittleWaitsForFewAndTheGreediestGivesWayWhenItIsFull) {
     const auto seats = std::make_shared<Seats>(100);
-    const auto from = [&](const char* client) {
+    const auto from = [&](const char* client, std::size_t bytes) {
         Connection connection(socket(AF_INET, SOCK_STREAM, 0), client, 0, seats);
-        connection.bytes = client;
+        connection.bytes.assign(bytes, 'x');
         return connection;
     };
-    Backlog backlog(4);
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(backlog.Push(from("10.0.0.1")));
-    EXPECT_FALSE(backlog.Push(from("10.0.0.2")));
-    // Full: the newcomer pushes out the greediest's newest, unless it is the greediest.
-    EXPECT_EQ(backlog.Push(from("10.0.0.3"))->ClientKey(), "10.0.0.1");
-    EXPECT_EQ(backlog.Push(from("10.0.0.1"))->ClientKey(), "10.0.0.1");
-    EXPECT_EQ(backlog.HeldBytes(),
-              (std::map<std::string, std::size_t>{{"10.0.0.1", 16}, {"10.0.0.2", 8}, {"10.0.0.3", 8}}));
+    Backlog backlog(5);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(backlog.Push(from("10.0.0.1", 500'000)));
+    EXPECT_FALSE(backlog.Push(from("10.0.0.2", 500'000)));
+    EXPECT_FALSE(backlog.Push(from("10.0.0.3", 100)));
+    // Full: a newcomer pushes out the greediest's newest, unless it is the greediest.
+    EXPECT_EQ(backlog.Push(from("10.0.0.4", 100))->ClientKey(), "10.0.0.1");
+    EXPECT_EQ(backlog.Push(from("10.0.0.1", 100))->ClientKey(), "10.0.0.1");
     std::vector<std::string> served;
     const std::stop_source stop;
-    for (int i = 0; i < 4; ++i) served.push_back(backlog.Pop(stop.get_token())->ClientKey());
-    EXPECT_THAT(served, testing::ElementsAre("10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.1"));
+    for (int i = 0; i < 5; ++i) served.push_back(backlog.Pop(stop.get_token())->ClientKey());
+    EXPECT_THAT(served, testing::ElementsAre("10.0.0.3", "10.0.0.4", "10.0.0.1", "10.0.0.2", "10.0.0.1"));
 }
 
 TEST_F(ServerTest, AFaultThatComesAgainAndAgainIsLoggedOnceASecondWithItsCount) {

@@ -18,9 +18,14 @@ int main(int argc, char** argv) {
     options.add_flag("--debug", setup.options.debug, "Admit the debug keys and tools");
 
     return RunMain(options, argc, argv, [&] {
-        if (setup.options.dataDir.empty()) setup.options.dataDir = WindowHost::StandardDataFolder();
-        WindowHost host(setup);
-        StartApp(backend);
-        host.Run();
+        try {
+            if (setup.options.dataDir.empty()) setup.options.dataDir = WindowHost::StandardDataFolder();
+            WindowHost host(setup);
+            StartApp(backend);
+            host.Run();
+        } catch (const std::exception& failure) {
+            WindowHost::ExplainFailure(setup.options.dataDir, failure.what());
+            throw;
+        }
     });
 }

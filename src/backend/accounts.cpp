@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "backend/boards.h"
 #include "backend/database.h"
 #include "backend/secrets.h"
 
@@ -50,12 +51,10 @@ Json Accounts::SignInAnonymously(const Json& request, const std::string& address
             "INSERT INTO users (id, device, secret_hash) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING",
             NewUserId(), device, hash);
         if (made.changed > 0) _throttle.Count(Throttle::Kind::kNewGuest, address, now);
-        const Rows user =
-            _database.Query("SELECT id FROM users WHERE device = $1 AND secret_hash = $2", device, hash);
-        if (user.empty()) throw Refusal(kForbidden, "This device id belongs to another install.");
-        const std::string id = user[0].Text(0);
-        _database.Query("DELETE FROM sessions WHERE user_id = $1", id);
-        return OpenSession(id, true);
+        const auto id = GuestOf({device, hash});
+        if (!id) throw Refusal(kForbidden, "This device id belongs to another install.");
+        _database.Query("DELETE FROM sessions WHERE user_id = $1", *id);
+        return OpenSession(*id, true);
     });
 }
 
@@ -99,6 +98,7 @@ Json Accounts::Identify(const Json& request, const std::string& address) {
 
 Json Accounts::SignInWithIdentity(const Json& request) {
     const std::string hash = Secrets::Digest(TextMember(request, "identityToken"));
+    const std::optional<GuestProof> guest = GuestProofOf(request);
     const std::int64_t now = Now();
     return _database.Transact([&] {
         const Rows identity =
@@ -108,6 +108,10 @@ Json Accounts::SignInWithIdentity(const Json& request) {
         // Of two sign-ins with one token at once, only one deletes it.
         if (_database.Query("DELETE FROM identities WHERE hash = $1", hash).changed == 0)
             throw Refusal(kForbidden, "The identity token is not valid.");
+        // A guest that cannot prove itself keeps its place, and the sign-in goes on: the boards are no
+        // reason to keep a player out of their account.
+        if (const auto guestId = guest ? GuestOf(*guest) : std::nullopt)
+            Boards::HandOver(_database, *guestId, id);
         return OpenSession(id, false);
     });
 }
@@ -157,6 +161,19 @@ Caller Accounts::Authenticate(const std::string& token) {
             _database.Query("UPDATE sessions SET last_used = $1 WHERE hash = $2", now, hash);
         return Caller{user[0].Text(0), user[0].Text(1)};
     });
+}
+
+std::optional<Accounts::GuestProof> Accounts::GuestProofOf(const Json& request) {
+    if (!request.contains("guest")) return std::nullopt;
+    const Json& guest = request.at("guest");
+    return GuestProof{TextMember(guest, "deviceId"), Secrets::Digest(TextMember(guest, "secret"))};
+}
+
+std::optional<std::string> Accounts::GuestOf(const GuestProof& proof) {
+    const Rows user = _database.Query("SELECT id FROM users WHERE device = $1 AND secret_hash = $2",
+                                      proof.device, proof.secretHash);
+    if (user.empty()) return std::nullopt;
+    return user[0].Text(0);
 }
 
 std::optional<Accounts::Account> Accounts::Find(const std::string& name) {

@@ -30,7 +30,9 @@ public:
     /// Gives an identity token for a name and password, making the account on first use.
     Json Identify(const Json& request, const std::string& address);
 
-    /// Spends an identity token on a session, which comes with a credential that renews it.
+    /// Spends an identity token on a session, which comes with a credential that renews it. A guest that
+    /// comes along, proved by its device id and secret as at its own sign-in, hands its place on the boards
+    /// to the account; the two stay apart in all else.
     Json SignInWithIdentity(const Json& request);
 
     /// Spends a renewal credential on a new session of its account, with a new credential.
@@ -51,6 +53,16 @@ private:
         std::string passwordHash;
     };
 
+    /// Proof of a guest: its device id, and its secret's hash.
+    struct GuestProof {
+        std::string device;
+        std::string secretHash;
+    };
+
+    /// The guest that a sign-in brings along, if any.
+    static std::optional<GuestProof> GuestProofOf(const Json& request);
+    /// Inside a transaction: the guest's user id, or none when the proof fails.
+    std::optional<std::string> GuestOf(const GuestProof& proof);
     std::optional<Account> Find(const std::string& name);
     Account Register(const std::string& name, const std::string& password, const Secrets::HashingTurn& turn);
     /// Inside a transaction.

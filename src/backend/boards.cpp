@@ -74,6 +74,31 @@ Json Post(Database& database, const Caller& caller, const Json& request) {
     });
 }
 
+void HandOver(Database& database, const std::string& guestId, const std::string& accountId) {
+    const Rows guest = database.Query(
+        "SELECT arrival, value, name, country, avatar FROM scores WHERE user_id = $1", guestId);
+    // Of two hand-overs side by side, only one deletes it.
+    if (guest.empty() || database.Query("DELETE FROM scores WHERE user_id = $1", guestId).changed == 0)
+        return;
+    const Row& row = guest[0];
+    const std::int64_t arrival = row.Integer(0), value = row.Integer(1);
+    const auto putAs = [&](const std::string& conflict) {
+        database.Query(
+            "INSERT INTO scores (arrival, player, user_id, value, name, country, avatar) "
+            "VALUES ($1, $2, $2, $3, $4, $5, $6)" +
+                conflict,
+            arrival, accountId, value, row.Text(2), row.Text(3), row.Text(4));
+    };
+    // As in a post, the account's row is taken first, or made as the guest's was. It gives way to a better
+    // value, or to the same value reached first, which keeps its place.
+    putAs(" ON CONFLICT (player) DO UPDATE SET name = scores.name");
+    if (database
+            .Query("DELETE FROM scores WHERE player = $1 AND (value < $2 OR (value = $2 AND arrival > $3))",
+                   accountId, value, arrival)
+            .changed)
+        putAs("");
+}
+
 Json Top(Database& database, const std::string& board) {
     const auto filter = FilterOf(board);
     if (!filter) throw Refusal(kNotFound, kNoSuchBoard);

@@ -29,7 +29,7 @@ std::int64_t Row::Integer(std::size_t column) const {
 }
 
 std::unique_ptr<Database> Database::Open(const Options& options) {
-    auto database = options.database.empty() ? OpenSqlite(options.dataDir) : OpenPostgres(options.database);
+    auto database = options.database.empty() ? OpenSqlite(options) : OpenPostgres(options.database);
     database->Upgrade();
     return database;
 }

@@ -56,6 +56,9 @@ struct Options {
     PasswordCost passwordCost;
     Clock clock = std::chrono::system_clock::now;   ///< Called on the server's threads.
     std::function<void(std::string_view)> onError;  ///< Told of the server's own faults, on its threads.
+    /// When given, a damaged SQLite database is looked for at the start, renamed aside and made anew, and
+    /// this is told why and the new name: for a server whose data can be sent again, such as the game's own.
+    std::function<void(std::string_view fault, std::string_view aside)> onDamaged;
 };
 
 }  // namespace Backend

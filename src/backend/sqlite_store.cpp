@@ -4,6 +4,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -14,11 +15,12 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
 constexpr int kPauseMs = 10;
+constexpr std::string_view kFileName = "backend.db";
 
 // SQLite would make the file readable by all. Its journal takes the mode that it finds here.
 std::string MakePrivateFile(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
-    const auto file = folder / "backend.db";
+    const auto file = folder / kFileName;
     const int made = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (made >= 0) close(made);
     return file;
@@ -53,9 +55,13 @@ private:
 /// that other processes on the file wait for it instead of failing halfway.
 class SqliteStore final : public Database {
 public:
-    explicit SqliteStore(const std::filesystem::path& folder)
+    /// Throws an SQLite::Exception when the file is damaged, having read all of it when `check`.
+    SqliteStore(const std::filesystem::path& folder, bool check)
         : _connection(MakePrivateFile(folder), SQLite::OPEN_READWRITE, kBusyTimeoutMs) {
         _connection.exec("PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON;");
+        if (check && _connection.execAndGet("PRAGMA quick_check(1)").getString() != "ok") {
+            throw SQLite::Exception("the integrity check failed", SQLITE_CORRUPT);
+        }
         // Making a new file WAL needs the file alone, and SQLite does not wait for another process that has
         // just opened it too.
         for (int attempt = 1;; ++attempt) {
@@ -119,10 +125,30 @@ private:
     SQLite::Database _connection;
 };
 
+/// Renames the database and its journal to a name that is still free, and returns that name.
+std::string SetAside(const std::filesystem::path& folder) {
+    const std::string file = folder / kFileName;
+    std::string aside;
+    for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
+        aside = fmt::format("{}.damaged-{}", file, number);
+    }
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        if (std::filesystem::exists(file + suffix)) std::filesystem::rename(file + suffix, aside + suffix);
+    }
+    return aside;
+}
+
 }  // namespace
 
-std::unique_ptr<Database> OpenSqlite(const std::filesystem::path& folder) {
-    return std::make_unique<SqliteStore>(folder);
+std::unique_ptr<Database> OpenSqlite(const Options& options) {
+    try {
+        return std::make_unique<SqliteStore>(options.dataDir, options.onDamaged != nullptr);
+    } catch (const SQLite::Exception& fault) {
+        const int code = fault.getErrorCode();
+        if (!options.onDamaged || (code != SQLITE_CORRUPT && code != SQLITE_NOTADB)) throw;
+        options.onDamaged(fault.what(), SetAside(options.dataDir));
+        return std::make_unique<SqliteStore>(options.dataDir, true);
+    }
 }
 
 }  // namespace Backend

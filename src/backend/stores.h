@@ -9,8 +9,8 @@
 /// The two kinds of Database. Private to the library.
 namespace Backend {
 
-/// backend.db in the folder, making both as needed, readable by the owner alone.
-std::unique_ptr<Database> OpenSqlite(const std::filesystem::path& folder);
+/// backend.db in options.dataDir, making both as needed, readable by the owner alone.
+std::unique_ptr<Database> OpenSqlite(const Options& options);
 
 /// A server named by a URL such as postgresql://USER@HOST:PORT/NAME.
 std::unique_ptr<Database> OpenPostgres(const std::string& url);

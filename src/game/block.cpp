@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/image.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/group.h"
 #include "framework/audio_system.h"
 #include "framework/extension_methods.h"
 #include "framework/g_pool_manager.h"
@@ -14,6 +15,7 @@
 #include "game/play_area/cube_motion.h"
 #include "game/play_area/effects.h"
 #include "game/play_area/play_area.h"
+#include "game/play_area/scenery.h"
 #include "theme/cube.h"
 
 namespace {
@@ -30,6 +32,8 @@ constexpr Vec3 kCoinPlace{0.31f, 0.31f, -kCubeSide / 2};
 constexpr float kCoinGrowSeconds = 0.3f;
 constexpr float kNumberFadeSeconds = 0.1f;
 constexpr float kOutlineWidth = 3;
+/// A waiting cube that hovers over a full column: the pile under it shows through.
+constexpr float kHoveringOpacity = 0.5f;
 
 constexpr Vec2 kFlingTarget{0, 3};
 constexpr float kFlingRate = 3;
@@ -46,6 +50,7 @@ void Block::Recipe(Object& object) {
 
     Object& shape = object.AddChild();
     const kit::CubeLook look = kit::Cube(shape, kCubeSide);
+    auto& hoveringLook = shape.Add<ui::Group>();
     Object& coin = shape.AddChild();
     coin.SetSize(Vec2(kCoinSize));
     coin.SetLocalPosition(kCoinPlace);
@@ -60,6 +65,7 @@ void Block::Recipe(Object& object) {
     block._number = look.number;
     block.Coin = &coin;
     block._motion = &CubeMotion::AddTo(object, *look.body);
+    block._hoveringLook = &hoveringLook;
     block.SetBoxes(false);
     trigger.overlapping.Add(block, [&block](physics::Collider& other) { block.OnTouching(other); });
     restingTrigger.overlapping.Add(block, [&block](physics::Collider& other) { block.OnNearAtRest(other); });
@@ -90,6 +96,7 @@ void Block::OnInit(int i, bool withCoin) {
     isShooting = true;
     MatchBlock = nullptr;
     _number->SetAlpha(1);
+    ShowOverPile(false, true);
     SetBoxes(false);
     Rig->SetFrozen(true);
     GetObject().SetLocalRotation(Vec3(0));
@@ -199,6 +206,18 @@ void Block::Terminate(float delay) {
         GPoolManager::I().Despawn(GetObject());
         VibrateManager::I().Haptic(Haptic::Light);
     });
+}
+
+// Its number would be written over the number of the cube under it, so it goes.
+void Block::ShowOverPile(bool overPile, bool canDrop) {
+    _hoveringLook->opacity = overPile ? kHoveringOpacity : 1;
+    _hoveringLook->grey = overPile && !canDrop ? 1 : 0;
+    _number->GetObject().SetActive(!overPile);
+    Renderer->worldLayer = overPile ? scenery::kHovering : 0;
+}
+
+void Block::Shake() {
+    _motion->Shake();
 }
 
 void Block::Highlight() {

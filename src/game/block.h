@@ -17,6 +17,9 @@ namespace render {
 class Label;
 class Model;
 }  // namespace render
+namespace ui {
+class Group;
+}  // namespace ui
 
 struct BlockColor {
     Color Block;
@@ -78,6 +81,11 @@ public:
     void CheatDoule() { SetIndex(index + 1); }
     /// Flings the cube toward the middle of the well.
     void OnContinue();
+    /// Fades the waiting cube over a full column, and draws it over the pile's top; grey where it cannot be
+    /// dropped.
+    void ShowOverPile(bool overPile, bool canDrop);
+    /// Shakes the cube from side to side, as one that was not let go.
+    void Shake();
     /// The velocity with which a throw from `origin` reaches `target` in that time.
     static Vec3 CalculateVelocity(Vec3 target, Vec3 origin, float time);
 
@@ -99,6 +107,7 @@ private:
     render::Label* _number = nullptr;
     Object* Coin = nullptr;
     CubeMotion* _motion = nullptr;
+    ui::Group* _hoveringLook = nullptr;
 
     bool isGold = false;
     int index = 0;

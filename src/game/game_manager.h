@@ -72,6 +72,9 @@ public:
     const std::vector<Block*>& Blocks() const { return _blocks; }
     /// Null between a drop and the next cube.
     Block* WaitingBlock() const { return _currentInitBlock; }
+    /// Whether the waiting cube hovers over a pile that reaches the drop point: it is shown there, in the
+    /// pile's top, and would be let go on top of the pile.
+    bool IsWaitingOverPile() const;
     const std::vector<Object*>& Obstacles() const { return ObstacleList; }
 
     // game_manager.cpp: beginning a game.
@@ -184,10 +187,14 @@ private:
     void SpawnAfterDrop();
     void CreateObstacle();
     bool CanAim() const;
-    /// Puts the waiting cube at that x, at the height of the drop point or on a pile that reaches higher.
+    /// Puts the waiting cube at that x, at the height of the drop point, and shows whether it can be let go.
     void PlaceWaitingBlock(float x);
-    /// Whether the waiting cube touches a cube that it would merge with on its release.
-    bool RestsOnItsMatch() const;
+    /// Where the waiting cube would be let go at that x: at the drop point, or on a pile that reaches higher.
+    Vec3 DropPlace(float x) const;
+    /// At the drop point always; on a pile only where it touches a cube that it merges with at once.
+    bool CanDropAt(Vec3 place) const;
+    /// A release that is refused is felt, so that nobody takes the game for frozen.
+    void RefuseDrop();
 
     void BeginMerge(Block& first, Block& second);
     void FinishMerge(const Block& second);

@@ -5,6 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/audio_system.h"
 #include "framework/g_pool_manager.h"
+#include "framework/vibrate_manager.h"
 #include "game/block_index_controller.h"
 #include "game/game_manager.h"
 #include "game/hud/state_game.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr float kSecondsToNextCube = 0.3f;
+constexpr char kRefusedDropSound[] = "se_blocked";
 constexpr float kGrowSeconds = 0.3f;
 
 /// After this many cubes without one, each carries a coin when a draw exceeds the threshold.
@@ -81,12 +83,23 @@ void GameManager::UpdateCurrentBlockPos() {
     PlaceWaitingBlock(std::clamp(x, -kAimReach, kAimReach));
 }
 
-// The waiting cube has no box, so nothing would stop a pile that grows into it; and a cube let go inside a
-// pile would burst it apart.
+// The waiting cube has no box, so nothing would stop a pile that grows into it, and a cube let go inside a
+// pile would burst it apart. It never climbs a pile, though, or it would leave the well's frame and cover the
+// counters; over a full column it hovers at the drop point, faded over the pile's top.
 void GameManager::PlaceWaitingBlock(float x) {
     Object& cube = _currentInitBlock->GetObject();
-    const Vec3 place(x, play_area::ClearHeight(x, InitPos.y), InitPos.z);
+    const Vec3 place(x, InitPos.y, InitPos.z);
     if (cube.WorldPosition() != place) cube.SetWorldPosition(place);
+    const Vec3 drop = DropPlace(x);
+    _currentInitBlock->ShowOverPile(drop.y > InitPos.y, CanDropAt(drop));
+}
+
+Vec3 GameManager::DropPlace(float x) const {
+    return {x, play_area::ClearHeight(x, InitPos.y), InitPos.z};
+}
+
+bool GameManager::IsWaitingOverPile() const {
+    return _currentInitBlock && DropPlace(_currentInitBlock->GetObject().WorldPosition().x).y > InitPos.y;
 }
 
 void GameManager::OnTouchUp() {
@@ -96,8 +109,10 @@ void GameManager::OnTouchUp() {
 
 void GameManager::Shoot() {
     if (!_currentInitBlock) return;
-    PlaceWaitingBlock(_currentInitBlock->GetObject().WorldPosition().x);
-    if (_currentInitBlock->GetObject().WorldPosition().y > InitPos.y && !RestsOnItsMatch()) return;
+    const Vec3 place = DropPlace(_currentInitBlock->GetObject().WorldPosition().x);
+    if (!CanDropAt(place)) return RefuseDrop();
+    // On top of a full column, it merges at once with the cube that it lies on.
+    _currentInitBlock->GetObject().SetWorldPosition(place);
     Director->Hide();
     _mouseState = false;
     AudioSystem::playEffect("se_blockdown", 1);
@@ -107,15 +122,21 @@ void GameManager::Shoot() {
 }
 
 // Let go there, it merges at once and the pile grows no higher.
-bool GameManager::RestsOnItsMatch() const {
+bool GameManager::CanDropAt(Vec3 place) const {
+    if (place.y <= InitPos.y) return true;
     const Block& waiting = *_currentInitBlock;
     const Vec3 reach(play_area::kCubeSide / 2 + play_area::kTriggerReach);
-    for (const physics::Collider* found :
-         physics::OverlapBox(waiting.GetObject().WorldPosition(), reach, BoxOverlap)) {
+    for (const physics::Collider* found : physics::OverlapBox(place, reach, BoxOverlap)) {
         const Block* below = found->GetObject().Get<Block>();
         if (below && below != &waiting && waiting.MergesWith(*below)) return true;
     }
     return false;
+}
+
+void GameManager::RefuseDrop() {
+    AudioSystem::playEffect(kRefusedDropSound, 1);
+    VibrateManager::I().Haptic(Haptic::Light);
+    _currentInitBlock->Shake();
 }
 
 void GameManager::SpawnAfterDrop() {

@@ -41,6 +41,15 @@ std::string GuestId() {
     return Device::IsId(stored) ? stored : Kestrum::Utility::GetUDID();
 }
 
+/// A guest goes on under the id that its session was opened with, also when the device's id has changed
+/// since (its file lost or emptied): that id is the guest's place on the boards, and this install's secret
+/// still proves it. It is stored, so that a guest sign-in after an account's sign-out is that guest again.
+void KeepGuestIdOfSession() {
+    const std::optional<BackendUser>& user = BackendLink::CurrentUser();
+    if (!user || !user->isAnonymous || !Device::IsId(user->deviceId)) return;
+    if (user->deviceId != Prefs::GetText(kGuestIdKey)) Prefs::SetText(kGuestIdKey, user->deviceId);
+}
+
 /// An install that has lost its sign-in cannot prove that its id is its own any more.
 bool IsTakenByAnotherInstall(const BackendResult<BackendUser>& user) {
     return !user && user.Failure().kind == BackendFailure::Kind::Refused &&
@@ -58,11 +67,16 @@ void FirebaseAuth::OnStart() {
 void FirebaseAuth::InitializeFirebase() {
     Initialized = true;
     BackendLink::RefreshUser();
+    // Preferences that start afresh under an account's session know nothing of the account: as after a new
+    // sign-in, the first sync downloads before any may upload.
+    const auto& user = BackendLink::CurrentUser();
+    if (Prefs::StartedAfresh() && user && !user->isAnonymous) GameData::SetAwaitsFirstSync(true);
     BackendLink::UserChanged().Add(this, [this] { OnAuthStateChanged(); });
     OnAuthStateChanged();
 }
 
 void FirebaseAuth::OnAuthStateChanged() {
+    KeepGuestIdOfSession();
     AuthStateInitialized = true;
     // A copy, because a callback may add another.
     for (const auto& callback : std::vector(AuthStateChangedEvent)) Execute(callback);

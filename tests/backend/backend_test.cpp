@@ -4,6 +4,7 @@
 #include <latch>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
@@ -120,6 +121,65 @@ TEST_P(BackendTest, BoardsKeepTheBestAndRanksAgreeWithTheTopList) {
     EXPECT_EQ(client.OwnRank("Country_DE", "p2", {})->rank, -1);
     EXPECT_EQ(client.OwnRank("Moon", "p2", {}).Failure().kind, Kind::Declined);
     EXPECT_EQ(StatusOf(client.Top("../../config?", "1", {})), kNotFound);
+}
+
+TEST_P(BackendTest, AGuestWhoSignsInHandsItsPlaceOnTheBoardsToTheAccount) {
+    std::map<std::string, std::string> names;
+    auto ada = Install("a"), bo = Install("b"), cy = Install("c");
+    const auto playAsGuest = [&](BackendClient& client, const std::string& device, int score) {
+        ASSERT_TRUE(client.SignInAnonymously(device, {}));
+        names[device] = device;
+        ASSERT_TRUE(client.PostScore(device, score, {device, "DE", "fox"}, {}));
+    };
+    const auto signIn = [&](BackendClient& client, const std::string& account) {
+        names[SignIn(client, account)] = account;
+    };
+    const auto board = [&](const std::string& name) {
+        std::vector<std::string> rows;
+        const auto top = ada.Top(name, "1", {});
+        for (const BoardRow& row : *top)
+            rows.push_back(fmt::format("{} {} {}", names[row.id], row.value, row.name));
+        return rows;
+    };
+    const auto expectBoards = [&](const std::vector<std::string>& rows) {
+        EXPECT_EQ(board("Global"), rows);
+        EXPECT_EQ(board("Country_DE"), rows);
+    };
+
+    playAsGuest(ada, "deviceA", 7);
+    playAsGuest(bo, "deviceB", 7);
+    playAsGuest(cy, "deviceC", 9);
+    // A row keeps the place where its value was reached first.
+    signIn(ada, "Ada");
+    expectBoards({"deviceC 9 deviceC", "Ada 7 deviceA", "deviceB 7 deviceB"});
+    EXPECT_EQ(ada.OwnRank("Country_DE", ada.CurrentUser()->id, {})->rank, 1);
+    EXPECT_EQ(bo.OwnRank("Global", "deviceB", {})->rank, 2);
+    signIn(cy, "Ada");
+    expectBoards({"Ada 9 deviceC", "deviceB 7 deviceB"});
+    ASSERT_TRUE(cy.PostScore(cy.CurrentUser()->id, 8, {"Ada", "DE", "owl"}, {}));
+    expectBoards({"Ada 9 Ada", "deviceB 7 deviceB"});
+
+    // Another install cannot take a guest's place, but signs in all the same.
+    const Json forged{{"identityToken", bo.Identify("Eve", kPassword, {})->token},
+                      {"guest", {{"deviceId", "deviceB"}, {"secret", std::string(32, 'x')}}}};
+    const HttpExchange forgery{"POST", "/v1/auth/session", forged.dump()};
+    EXPECT_TRUE(forgery.Run(server->Url(), {}));
+    const std::string malformed = R"({"identityToken":"x","guest":7})";
+    const HttpExchange garbled{"POST", "/v1/auth/session", malformed};
+    EXPECT_EQ(StatusOf(garbled.Run(server->Url(), {})), kBadRequest);
+    expectBoards({"Ada 9 Ada", "deviceB 7 deviceB"});
+
+    // A better account keeps its row. The guest stays a player of its own: its save is its own, and its
+    // next post puts it on the boards again.
+    const std::string save = "UserData/" + bo.CurrentUser()->id;
+    ASSERT_TRUE(bo.WriteTree(save, "1", {}));
+    signIn(bo, "Ada");
+    expectBoards({"Ada 9 Ada"});
+    bo.SignOut();
+    ASSERT_TRUE(bo.SignInAnonymously("deviceB", {}));
+    EXPECT_EQ(*bo.ReadTree(save, {}), "1");
+    ASSERT_TRUE(bo.PostScore("deviceB", 3, {"deviceB", "DE", "fox"}, {}));
+    expectBoards({"Ada 9 Ada", "deviceB 3 deviceB"});
 }
 
 // As when the account is deleted after a request of its was let in, before the request stores its change.
@@ -333,6 +393,78 @@ TEST(BackendSchema, AFileOfTheFirstLayoutKeepsItsPlayers) {
     const auto rows = *client.Top("Country_DE", "1", {});
     ASSERT_EQ(rows.size(), 1U);
     EXPECT_EQ(std::tie(rows[0].id, rows[0].value), std::make_tuple("user-1", 12));
+}
+
+TEST_P(BackendTest, AnAccountKeepsEachPaidGrantOnceWhateverItsSaveSays) {
+    auto ada = Install("a"), bo = Install("b");
+    const std::string id = SignIn(ada, "Ada");
+    const std::string boId = SignIn(bo, "Bo");
+    const Json goods{{"coins", 1500}, {"hammers", 0},   {"colors", 0},
+                     {"pass", false}, {"noAds", false}, {"season", 0}};
+    Json grant{{"userId", id},
+               {"id", "0123456789abcdef0123456789abcdef"},
+               {"product", "plinthar.coins_1500"},
+               {"goods", goods}};
+    const auto grants = [](BackendClient& client) { return Json::parse(*client.ReadGrants({}))["grants"]; };
+    ASSERT_TRUE(ada.KeepGrant(grant.dump(), {}));
+    ASSERT_TRUE(ada.KeepGrant(grant.dump(), {}));
+    seconds += 60;
+    Json second = grant;
+    second["id"] = "fedcba9876543210fedcba9876543210";
+    second["goods"]["pass"] = true;
+    second["goods"]["season"] = 202504;
+    ASSERT_TRUE(ada.KeepGrant(second.dump(), {}));
+    // A save upload neither shortens nor removes the record.
+    ASSERT_TRUE(ada.WriteTree("UserData/" + id, R"({"Data":{"PaidGrants":[]}})", {}));
+    const Json kept = grants(ada);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0], (Json{{"id", grant["id"]},
+                             {"product", grant["product"]},
+                             {"goods", goods},
+                             {"account", id},
+                             {"time", 1'000'000}}));
+    EXPECT_EQ(kept[1]["goods"]["season"], 202504);
+
+    // Junk, another account's id or another purchase's, and a guest: refused, with nothing kept.
+    Json bosOwn = grant;
+    bosOwn["userId"] = boId;
+    EXPECT_EQ(StatusOf(bo.KeepGrant(grant.dump(), {})), kForbidden);
+    EXPECT_EQ(StatusOf(bo.KeepGrant(bosOwn.dump(), {})), kConflict);
+    const std::vector<std::pair<const char*, Json>> junk{
+        {"id", "short"},           {"id", "0123456789abcdef0123456789abcdef/"}, {"id", 7}, {"product", ""},
+        {"product", "coins 1500"},
+    };
+    for (const auto& [key, value] : junk) {
+        Json bad = bosOwn;
+        bad[key] = value;
+        EXPECT_EQ(StatusOf(bo.KeepGrant(bad.dump(), {})), kBadRequest) << bad;
+    }
+    for (const auto& [key, value] : std::vector<std::pair<const char*, Json>>{{"coins", -1},
+                                                                              {"coins", 1e12},
+                                                                              {"coins", 2.5},
+                                                                              {"hammers", 100'001},
+                                                                              {"pass", 1},
+                                                                              {"season", 202513},
+                                                                              {"season", 1999}}) {
+        Json bad = bosOwn;
+        bad["id"] = "00000000000000000000000000000000";
+        bad["goods"][key] = value;
+        EXPECT_EQ(StatusOf(bo.KeepGrant(bad.dump(), {})), kBadRequest) << bad;
+    }
+    Json nothing = bosOwn;
+    nothing["id"] = "00000000000000000000000000000000";
+    nothing["goods"]["coins"] = 0;
+    EXPECT_EQ(StatusOf(bo.KeepGrant(nothing.dump(), {})), kBadRequest);
+    EXPECT_TRUE(grants(bo).empty());
+    auto guest = Install("g");
+    ASSERT_TRUE(guest.SignInAnonymously("deviceG", {}));
+    EXPECT_EQ(StatusOf(guest.ReadGrants({})), kForbidden);
+
+    // The record goes with the account.
+    ASSERT_TRUE(ada.DeleteAccount(id, {}));
+    ada.SignOut();
+    SignIn(ada, "Ada");
+    EXPECT_TRUE(grants(ada).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, BackendTest, testing::ValuesIn(TestStores()),

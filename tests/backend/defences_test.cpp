@@ -410,7 +410,7 @@ TEST_P(BackendTest, SessionsEndUnusedAndTheInstallRenewsThemUnasked) {
     const HttpExchange stale{"GET", "/v1/tree/UserData/" + guestId, "", guestToken};
     EXPECT_EQ(StatusOf(stale.Run(server->Url(), {})), kUnauthorized);
     EXPECT_EQ(*guest.ReadTree("UserData/" + guestId, {}), "1");
-    EXPECT_EQ(guest.CurrentUser(), (BackendUser{guestId, true}));
+    EXPECT_EQ(guest.CurrentUser(), (BackendUser{guestId, true, "deviceG"}));
     EXPECT_NE(Kept(folder.Path() / "g")["token"], guestToken);
 
     // A credential unused for a year renews nothing, and the install is signed out as after any 401.

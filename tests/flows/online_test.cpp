@@ -6,7 +6,9 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
 
+#include "engine/core/device.h"
 #include "game/data/cloud_save.h"
+#include "game/data/game_data.h"
 #include "online/firebase_auth.h"
 #include "online/firebase_remote_config_mgr.h"
 #include "online/firebase_server.h"
@@ -109,6 +111,15 @@ protected:
 
     void ExpectOutage() { ExpectError("The server cannot be reached"); }
 
+    /// The player's own score on the global board, as the backend ranks it; -1 with no place.
+    int GlobalBest() {
+        std::optional<int> best;
+        FirebaseServer::I().GetMyRank(
+            1, [&best](const FirebaseServer::OwnRow& own) { best = own ? own->Score : -1; });
+        WaitUntil([&best] { return best.has_value(); });
+        return *best;
+    }
+
     Json CloudData() {
         const auto reply = BackendLink::Begin(&FirebaseServer::I(), &BackendClient::ReadTree,
                                               "UserData/" + *FirebaseAuth::I().GetUserId() + "/Data");
@@ -120,6 +131,32 @@ protected:
     void SwitchTo(const TempFolder& player, const Presets& presets = {}) {
         setup.host.options.dataDir = player.Path();
         StartAtHome(presets);
+        BackToHome();
+    }
+
+    void BuyInShop(const std::string& button) {
+        Go("Home/OnShopClicked");
+        Buy("Shop/" + button);
+        Wait(1.5);
+        Go("Shop/OnCloseClicked");
+    }
+
+    void PlayAGame() {
+        Do(fmt::format("pref gamesCount {}",
+                       Pref("gamesCount").is_null() ? 1 : Pref("gamesCount").get<int>() + 1));
+    }
+
+    void LoseSignIn() {
+        Quit();
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+            if (entry.path().filename().string().starts_with("credentials-")) std::filesystem::remove(entry);
+        }
+    }
+
+    /// Waits for a download's reload.
+    void Synced() {
+        Wait(1);
+        Settle();
         BackToHome();
     }
 
@@ -202,11 +239,11 @@ TEST_F(Online, APurchaseIsNeverWipedByAnotherDeviceOnTheSameAccount) {
     // Sent up at once, though the summaries are level.
     EXPECT_EQ(CloudData()["CoinQuantity"], 2150);
 
-    // Its summary is ahead, so it uploads its own coins over the purchases.
+    // Its summary is ahead, so it uploads its own progress, but with the account's purchases added.
     SwitchTo(second);
     playAGame();
     SwitchTo(second);
-    EXPECT_EQ(Coins(), 50);
+    EXPECT_EQ(Coins(), 2150);
 
     // The first device downloads, keeps what it bought, and sends it up again.
     SwitchTo(folder);
@@ -225,6 +262,158 @@ TEST_F(Online, APurchaseIsNeverWipedByAnotherDeviceOnTheSameAccount) {
     // Another account does not receive them.
     SignOut();
     EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(Online, APurchaseReachesEveryInstallOfTheAccountWhateverItsSavesSay) {
+    Serve();
+    const TempFolder second, third;
+    SwitchTo(folder, {{"gamesCount", 3}});
+    SignIn();
+    SwitchTo(second, {{"gamesCount", 3}});
+    SignIn();
+    const int before = Coins();
+
+    // Bought on the first, with the summaries level, and each id its own, with the counter of old gone.
+    SwitchTo(folder);
+    BuyInShop("OnBoughtPack01");
+    Do("pref PaidGrantNumber \"junk\"");
+    BuyInShop("OnBoughtPack02");
+    const Json ids = CloudData()["PaidGrants"];
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_NE(ids[0], ids[1]);
+    EXPECT_TRUE(Device::IsId(ids[0].get<std::string>()));
+    SignOut();
+
+    // The second never downloaded them; it plays a game and uploads, with them added.
+    SwitchTo(second);
+    PlayAGame();
+    SwitchTo(second);
+    EXPECT_EQ(Coins(), before + 2100);
+    SwitchTo(folder);
+    SignIn();
+    EXPECT_EQ(Coins(), before + 2100);
+
+    // A guest with a game more signs in and uploads over the account, with the purchases added.
+    SignOut();
+    SwitchTo(third);
+    PlayAGame();
+    PlayAGame();
+    PlayAGame();
+    PlayAGame();
+    const int guests = Coins();
+    SignIn();
+    EXPECT_EQ(Coins(), guests + 2100);
+    SwitchTo(folder);
+    SignIn();
+    EXPECT_EQ(Coins(), guests + 2100);
+}
+
+TEST_F(Online, PreferencesStartedAfreshUnderASessionDownloadFirst) {
+    Serve();
+    const TempFolder second;
+    SwitchTo(folder, {{"diamond", 50}});
+    SignIn();
+    BuyInShop("OnBoughtPack02");
+    Quit();
+    std::ofstream(folder.Path() / "prefs.db", std::ios::trunc) << "junk";
+    ExpectError("The preferences were damaged");
+
+    SwitchTo(folder);
+    Synced();
+    EXPECT_FALSE(FirebaseAuth::I().IsAnonymous());
+    EXPECT_EQ(Coins(), 1550);
+    PlayAGame();
+    SwitchTo(folder);
+    SwitchTo(second);
+    SignIn();
+    EXPECT_EQ(Coins(), 1550);
+}
+
+TEST_F(Online, WhatIsSoldOnceIsUnlockedInsteadOfSoldAgain) {
+    StartAtHome();
+    SignIn();
+    // Another install of the account has bought the season's premium since this one's last sync.
+    const int season = GameData::CurrentMergePass().Year() * 100 + GameData::CurrentMergePass().Month();
+    const Json grant{{"userId", *FirebaseAuth::I().GetUserIdReal()},
+                     {"id", Device::NewId()},
+                     {"product", "plinthar.season_premium"},
+                     {"goods",
+                      {{"coins", 0},
+                       {"hammers", 0},
+                       {"colors", 0},
+                       {"pass", true},
+                       {"noAds", false},
+                       {"season", season}}}};
+    BackendLink::Begin(nullptr, &BackendClient::KeepGrant, grant.dump());
+    Go("Home/OnBattlePassClicked");
+    Go("MergePass/OnButtonActivateClicked");
+    Tap("MergePassActivate/OnBoughtBattlePass");
+    Wait(1);
+    EXPECT_EQ(State()["sheet"], nullptr);
+    EXPECT_EQ(Pref("battlePassBought"), 1);
+    EXPECT_NE(Top(), "MergePassActivate");
+    const auto reply = BackendLink::Begin(&FirebaseServer::I(), &BackendClient::ReadGrants);
+    WaitUntil([&reply] { return reply->has_value(); });
+    EXPECT_EQ(Json::parse(***reply)["grants"].size(), 1u);
+}
+
+TEST_F(Online, ALateAnswerToADeletionOnlySignsOut) {
+    StartAtHome();
+    SignIn();
+    Go("Home/OnSettingClicked");
+    Do("service backend hold");
+    Go("StateSetting/OnDeleteAccountClicked");
+    Tap("DeleteAccountConfirm/OnYesClicked");
+    WaitUntil([this] { return State()["overlay"] == "TIME OUT"; });
+    Wait(2.1);
+    Go("StateSetting/OnCloseClicked");
+    BuyInShop("OnBoughtPack06");
+    const int coins = Coins();
+    Go("Home/OnPlayClick");
+    Wait(0.5);
+    ASSERT_TRUE(Popups().empty());
+    Do("service backend ok");
+    // The account has gone under its session.
+    ExpectError("You are not signed in");
+    ExpectError("task.IsFaulted");
+    Wait(1);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_GE(coins, 24000);
+    // Still in the game, with no reload.
+    EXPECT_TRUE(Popups().empty());
+    EXPECT_FALSE(State()["waiting"].is_null());
+    EXPECT_TRUE(FirebaseAuth::I().IsAnonymous());
+
+    // What was bought goes with the guest to the next account.
+    StartAtHome();
+    BackToHome();
+    SignIn("Bo");
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(CloudData()["CoinQuantity"], coins);
+    const auto reply = BackendLink::Begin(&FirebaseServer::I(), &BackendClient::ReadGrants);
+    WaitUntil([&reply] { return reply->has_value(); });
+    EXPECT_EQ(Json::parse(***reply)["grants"].size(), 1u);
+}
+
+TEST_F(Online, APurchaseThatLostItsSignInGoesToItsOwnAccountAlone) {
+    Serve();
+    SwitchTo(folder);
+    SignIn();
+    const int before = Coins();
+    Do("service backend fail");
+    ExpectOutage();
+    BuyInShop("OnBoughtPack01");
+    Do("service backend ok");
+    ExpectError("KeepGrant-Error");
+    LoseSignIn();
+
+    SwitchTo(folder);
+    SignIn("Bo");
+    EXPECT_EQ(CloudData()["CoinQuantity"], before);
+    SignOut();
+    SignIn();
+    EXPECT_EQ(Coins(), before + 600);
+    EXPECT_EQ(CloudData()["CoinQuantity"], before + 600);
 }
 
 TEST_F(Online, APassBoughtInANewMonthSurvivesADownloadOfTheMonthBefore) {
@@ -449,6 +638,111 @@ TEST_F(Online, AnInstallThatLostItsSignInTakesANewIdentityAndKeepsItsData) {
     FirebaseServer::I().GetMyRank(0, [&row](const FirebaseServer::OwnRow& own) { row = own ? own->Id : ""; });
     WaitUntil([&row] { return row.has_value(); });
     EXPECT_EQ(row, FirebaseAuth::I().GetUserId());
+}
+
+TEST_F(Online, AGuestWhoseDeviceIdIsLostKeepsItsPlaceOnTheBoards) {
+    for (const bool emptied : {true, false}) {
+        StartAtHome({{"diamond", 700}, {"highestIndex", 6}});
+        FirebaseServer::I().CheckAndPostScore(6);
+        const std::optional<std::string> guest = FirebaseAuth::I().GetUserId();
+        Quit();
+        const auto file = folder.Path() / "device-id";
+        emptied ? static_cast<void>(std::ofstream(file, std::ios::trunc)) : static_cast<void>(remove(file));
+
+        StartAtHome();
+        EXPECT_EQ(FirebaseAuth::I().GetUserId(), guest);
+        EXPECT_EQ(Coins(), 700);
+        FirebaseServer::I().CheckAndPostScore(9);
+        Wait(0.1);
+        // A guest sign-in of its own, after a sign-out, is the same guest still.
+        BackendLink::SignOut();
+        FirebaseAuth::I().SignInAnonymous();
+        WaitUntil([] { return FirebaseAuth::I().IsLoggedIn(); });
+        EXPECT_EQ(FirebaseAuth::I().GetUserId(), guest);
+        EXPECT_EQ(GlobalBest(), 9);
+        Quit();
+        std::filesystem::remove_all(folder.Path());
+    }
+}
+
+TEST_F(Online, AGuestWhoSignedInToAnAccountIsTheSameGuestAfterItsSignOut) {
+    StartAtHome();
+    FirebaseServer::I().CheckAndPostScore(6);
+    const std::optional<std::string> guest = FirebaseAuth::I().GetUserId();
+    SignIn();
+    Quit();
+    std::filesystem::remove(folder.Path() / "device-id");
+
+    StartAtHome();
+    BackToHome();
+    SignOut();
+    WaitUntil([] { return FirebaseAuth::I().IsLoggedIn(); });
+    EXPECT_EQ(FirebaseAuth::I().GetUserId(), guest);
+    // Its row went to the account at the sign-in; what it posts as the guest again is its own.
+    EXPECT_EQ(GlobalBest(), -1);
+    FirebaseServer::I().CheckAndPostScore(6);
+    Wait(0.1);
+    EXPECT_EQ(GlobalBest(), 6);
+}
+
+TEST_F(Online, ADamagedBackendDatabaseIsSetAsideAndTheGameSignsInAgain) {
+    StartAtHome({{"diamond", 700}, {"highestIndex", 9}});
+    SignIn();
+    Quit();
+    const auto database = folder.Path() / "backend" / "backend.db";
+    std::ofstream(database, std::ios::trunc) << std::string(8192, 'x');
+    std::ofstream(database.string() + ".damaged-1") << "an earlier one";
+
+    // The account went with the database, so the player is a guest again at once, and on the boards from
+    // the next start.
+    ExpectError("It is kept as " + database.string() + ".damaged-2");
+    StartAtHome();
+    EXPECT_TRUE(FirebaseAuth::I().IsLoggedIn());
+    EXPECT_TRUE(FirebaseAuth::I().IsAnonymous());
+    StartAtHome();
+    BackToHome();
+    EXPECT_EQ(GlobalBest(), 9);
+    // Signed in again, the account is made anew and receives the save.
+    SignIn();
+    EXPECT_EQ(CloudData()["CoinQuantity"], 700);
+    Quit();
+    // A database that is gone is the same.
+    std::filesystem::remove(database);
+    StartAtHome();
+    EXPECT_TRUE(FirebaseAuth::I().IsLoggedIn());
+    EXPECT_TRUE(FirebaseAuth::I().IsAnonymous());
+    Quit();
+
+    std::ifstream log(folder.Path() / "log.txt");
+    int damaged = 0;
+    for (std::string line; std::getline(log, line);) damaged += line.find("damaged") != std::string::npos;
+    EXPECT_EQ(damaged, 1);
+    std::ifstream earlier(database.string() + ".damaged-1");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "an earlier one");
+}
+
+TEST_F(Online, AGuestWhoSignsInBringsItsRowAndIsOnTheBoardsOnce) {
+    StartAtHome({{"gameData", SavedGame({{9, -1.5f}, {9, -0.54f}}, 700, 9)}});
+    Go("Home/OnPlayClick");
+    WaitFor("Rating");
+    Go("Rating/OnLaterClicked");
+    Go("Compliment/OnNoThanksClicked");
+    Go("Game/OnPauseClicked");
+    Go("Pause/OnHomeClicked");
+    BackToHome();
+    SignIn();
+
+    const std::string account = *FirebaseAuth::I().GetUserId();
+    for (const std::string& board : {std::string("Global"), "Country_" + GameData::CountryCode()}) {
+        const auto rows = BackendLink::Begin(&FirebaseServer::I(), &BackendClient::Top, board, "1");
+        WaitUntil([&rows] { return rows->has_value(); });
+        ASSERT_TRUE(**rows) << board;
+        ASSERT_EQ((**rows)->size(), 1) << board;
+        EXPECT_EQ(std::tie((**rows)->at(0).id, (**rows)->at(0).value), std::make_tuple(account, 10)) << board;
+    }
+    Go("Home/OnUserDetailClicked");
+    EXPECT_EQ(TextOf("UserDetail/CountryRankText"), "#1");
+    EXPECT_EQ(TextOf("UserDetail/GlobalRankText"), "#1");
 }
 
 TEST_F(Online, WithoutTheBackendTheGameStaysPlayable) {
@@ -690,9 +984,8 @@ TEST_P(SharedBackend, TwoGamesOnTwoProcessesMeetOnTheBoardAndShareASave) {
     SwitchTo(second);
     Introduce("Bob", 2);
     Go("Home/OnLeaderboardClicked");
-    // Ada posted as a guest and again once signed in.
-    EXPECT_THAT(Board(),
-                ElementsAre("Bob panda de 2", "Ada fox de 1024", "Ada fox de 1024", "Bob panda de 2"));
+    // Ada posted as a guest and again once signed in, which brought her guest's row.
+    EXPECT_THAT(Board(), ElementsAre("Bob panda de 2", "Ada fox de 1024", "Bob panda de 2"));
     Go("Leaderboard/OnCloseClicked");
     SignIn();
     EXPECT_EQ(Coins(), 600);

@@ -18,7 +18,9 @@ namespace {
 using testing::HasSubstr;
 using Texts = std::vector<std::string>;
 
-const Texts kNoDesktop = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=none-at-all"};
+/// Nor a desktop to show a message box on.
+const Texts kNoDesktop = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=none-at-all", "DISPLAY",
+                          "WAYLAND_DISPLAY"};
 
 /// The real programs, as processes.
 class Programs : public testing::Test {
@@ -27,6 +29,11 @@ protected:
         EXPECT_THAT(result.status, testing::AnyOf(1, 2)) << saying;
         EXPECT_THAT(result.errors, HasSubstr(saying));
         EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+    }
+
+    std::string Log() const {
+        std::ifstream log(folder.Path() / "log.txt");
+        return {std::istreambuf_iterator<char>(log), {}};
     }
 
     TempFolder folder;
@@ -49,6 +56,7 @@ TEST_F(Programs, ASecondCopyIsRefusedButAKilledOneLeavesItsFramesAndNoLock) {
     first.Ask("wait 0.02");
     first.Ask("pref stored 2");
     ExpectOneLineFailure(ChildProcess("plinthar", onFolder, kNoDesktop).Finish(), "another copy");
+    EXPECT_THAT(Log(), HasSubstr("[error] another copy"));
 
     first.Signal(SIGKILL);
     first.Finish();
@@ -69,8 +77,8 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
         {"plinthar", {"--size", "720"}, "WIDTHxHEIGHT"},
         {"plinthar", {"--size", "0x99999999999"}, "WIDTHxHEIGHT"},
         {"plinthar", {"--data-dir", "/proc/plinthar"}, "cannot write to the data folder"},
-        {"plinthar", onFolder, "no display", {"SDL_VIDEODRIVER=x11", "DISPLAY"}},
-        {"plinthar", onFolder, "OpenGL ES 3.0", {"SDL_VIDEODRIVER=dummy"}},
+        {"plinthar", onFolder, "no display", {"SDL_VIDEODRIVER=x11", "DISPLAY", "WAYLAND_DISPLAY"}},
+        {"plinthar", onFolder, "OpenGL ES 3.0", {"SDL_VIDEODRIVER=dummy", "DISPLAY", "WAYLAND_DISPLAY"}},
         {"plinthar-drive", {}, "--data-dir"},
         {"plinthar-drive", {"--data-dir", folder.Path(), "--now", "2025-02-30T10:00:00Z"}, "--now"},
         {"plinthar-backend",
@@ -84,6 +92,9 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
         ExpectOneLineFailure(ChildProcess(each.program, each.arguments, each.environment).Finish(),
                              each.saying);
     }
+    // The game, started from a menu, leaves the reason in its log too.
+    EXPECT_THAT(Log(),
+                AllOf(HasSubstr("[error] there is no display"), HasSubstr("[error] the game needs OpenGL")));
 }
 
 TEST_F(Programs, ASignalEndsTheGameQuietlyInTheStandardDataFolder) {

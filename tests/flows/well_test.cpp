@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/object.h"
+#include "engine/render/model.h"
 #include "framework/ui/state_manager.h"
 #include "game/data/saved_game.h"
 #include "game/game_manager.h"
@@ -10,7 +11,10 @@
 
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 /// How cubes lie in the well: beside each other, on top of each other, against the walls.
@@ -124,6 +128,40 @@ TEST_F(Well, ACubeDroppedOntoAnEqualCubeAtTheTopOfAFullColumnMergesWithIt) {
     Shoot(0.2f);
     WatchFor(1, "after the drop onto the 2");
     EXPECT_THAT(Board(), ElementsAre(12, 11, 10, 9, 8, 7, 6, 5, 1)) << Places();
+}
+
+TEST_F(Well, AReleaseOverAFullColumnIsRefusedAndFeltAndOneElsewhereIsTaken) {
+    // Nine cubes high, with a 32 on top, which the 2 that waits does not merge with.
+    std::vector<Cube> column;
+    for (int row = 0; row < 9; ++row)
+        column.push_back({{-2, 0.48f + 0.96f * static_cast<float>(row)}, 12 - row});
+    Begin(column);
+    const Object* look = nullptr;
+    for (const auto& child : Game().WaitingBlock()->GetObject().Children())
+        if (child->Get<render::Model>()) look = child.get();
+    ASSERT_TRUE(look);
+    Events();
+    Do("drop -2");
+    Json events = Events();
+    // The warning's alarm sounds meanwhile.
+    EXPECT_THAT(events["sounds"], Contains("se_blocked"));
+    EXPECT_EQ(events["haptics"], Json({"light"}));
+    ASSERT_FALSE(State()["waiting"].is_null());
+    EXPECT_EQ(Game().WaitingBlock()->GetObject().WorldPosition().y, Game().InitPos.y) << "within the frame";
+    float widest = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        Wait(Time::kFrameSeconds);
+        widest = std::max(widest, std::abs(look->LocalPosition().x));
+    }
+    EXPECT_GT(widest, 0.03f) << "a shake";
+    Wait(0.5);
+    EXPECT_EQ(look->LocalPosition().x, 0);
+
+    Do("drop 1");
+    events = Events();
+    EXPECT_THAT(events["sounds"], AllOf(Contains("se_blockdown"), Not(Contains("se_blocked"))));
+    EXPECT_EQ(events["haptics"], Json::array());
+    EXPECT_TRUE(State()["waiting"].is_null());
 }
 
 TEST_F(Well, HardLandingsOnPilesPressNoCubeIntoAnother) {

@@ -18,6 +18,11 @@ const Voice kMallet{.partials = {{1, 1, 0.15}, {2, 0.12, 0.09}, {4, 0.24, 0.04},
                     .attack = 0.003,
                     .noise = {2.5, 0.3, 0.006}};
 
+/// A wooden bar held still as it is struck: a dull knock that does not ring.
+const Voice kKnock{.partials = {{1, 1, 0.05}, {2.4, 0.3, 0.025}, {4.1, 0.08, 0.012}},
+                   .attack = 0.003,
+                   .noise = {3, 0.25, 0.005}};
+
 /// A small bell. Its two lowest partials are a hair apart, which makes it shimmer.
 const Voice kBell{
     .partials = {{1, 1, 0.14}, {1.004, 0.3, 0.18}, {2, 0.22, 0.08}, {2.76, 0.12, 0.045}, {5.4, 0.03, 0.02}},
@@ -71,6 +76,7 @@ const Score kScores[] = {
     {"ButtonClick", 0.16, -26, 0.12, {{kPop, G5}}},
     {"put", 0.26, -24, 0.18, {{kThud, G3}}},
     {"se_blockdown", 0.3, -28, 0.15, {{kSwoosh, G4}}},
+    {"se_blocked", 0.26, -27, 0.1, {{kKnock, D4}, {kKnock, A3, 0.075, 0.8}}},
     Merge("combo00", C5, 0.12),
     Merge("combo01", D5, 0.16),
     Merge("combo02", E5, 0.2),

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <unistd.h>
 
 #include "engine/audio/audio.h"
 #include "engine/core/device.h"
@@ -41,6 +42,23 @@ bool HasNetwork() {
     return found;
 }
 
+/// Capitalised unless it begins with a file's name, ended with a full stop and broken into lines, which a
+/// message box does not do by itself.
+std::string Sentence(std::string_view text) {
+    constexpr std::size_t kLineLength = 72;
+    std::string sentence = fmt::format("{}.", text);
+    if (sentence.find_first_of("./") > sentence.find(' ')) {
+        sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+    }
+    for (std::size_t start = 0; sentence.size() - start > kLineLength;) {
+        const std::size_t space = sentence.rfind(' ', start + kLineLength);
+        if (space == std::string::npos || space <= start) break;
+        sentence[space] = '\n';
+        start = space + 1;
+    }
+    return sentence;
+}
+
 }  // namespace
 
 WindowHost::QuitSignals::QuitSignals() {
@@ -51,6 +69,22 @@ std::filesystem::path WindowHost::StandardDataFolder() {
     const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath(nullptr, "plinthar"), SDL_free);
     if (!path) throw FatalError(fmt::format("cannot make the data folder: {}", SDL_GetError()));
     return path.get();
+}
+
+void WindowHost::ExplainFailure(const std::filesystem::path& dataDir, std::string_view why) {
+    std::string told = Sentence(why);
+    if (!dataDir.empty()) {
+        try {
+            Log::ToFile(dataDir / "log.txt");
+            Log::Error("{}", why);
+            told += "\n\n" + Sentence(fmt::format("the log is in {}", (dataDir / "log.txt").string()));
+        } catch (const FatalError&) {
+            // A folder that cannot be written is often what the message is about.
+        }
+    }
+    if (isatty(STDERR_FILENO) == 0) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, AppInfo::kName.data(), told.c_str(), nullptr);
+    }
 }
 
 WindowHost::WindowHost(const Setup& setup)

@@ -28,6 +28,11 @@ public:
     /// Throws FatalError when there is no display, no OpenGL or no usable data folder.
     explicit WindowHost(const Setup& setup);
 
+    /// Tells the player why the game could not start or go on: in the log of the data folder when it can be
+    /// written, and in a message box when standard error reaches no terminal, as from a desktop's menu.
+    /// Call it once the host is gone.
+    static void ExplainFailure(const std::filesystem::path& dataDir, std::string_view why);
+
     /// Runs frames until the window is closed or a signal asks the process to end, then saves.
     void Run();
 

@@ -27,6 +27,11 @@ constexpr float kDustyHit = 9;
 constexpr float kSquashPerSpeed = 0.045f;
 constexpr float kDeepestSquash = 0.2f;
 constexpr float kPopSpeed = 11;
+/// A few quick swings from side to side, the widest about a twelfth of a side, and still in a third of a
+/// second.
+constexpr float kShakeRate = 55;
+constexpr float kShakeDecay = 11;
+constexpr float kShakeSpeed = 4.5f;
 
 constexpr float kTrailWidth = 0.8f;
 constexpr float kLongestTrail = 2.8f;
@@ -36,16 +41,16 @@ constexpr float kTrailCatchUp = 26;
 
 }  // namespace
 
-void CubeMotion::Spring::Advance(float target, float seconds) {
+void CubeMotion::Spring::Advance(float target, float seconds, float rate, float decay) {
     // The exact solution, which is stable however long the frame.
     const float offset = value - target;
-    const float swing = (speed + kSpringDecay * offset) / kSpringRate;
-    const float decay = std::exp(-kSpringDecay * seconds);
-    const float cos = std::cos(kSpringRate * seconds), sin = std::sin(kSpringRate * seconds);
-    const float next = decay * (offset * cos + swing * sin);
-    speed = decay * kSpringRate * (swing * cos - offset * sin) - kSpringDecay * next;
+    const float swing = (speed + decay * offset) / rate;
+    const float fade = std::exp(-decay * seconds);
+    const float cos = std::cos(rate * seconds), sin = std::sin(rate * seconds);
+    const float next = fade * (offset * cos + swing * sin);
+    speed = fade * rate * (swing * cos - offset * sin) - decay * next;
     value = target + next;
-    if (std::abs(value) < kUnseen && std::abs(speed) < kUnseen * kSpringRate) *this = {};
+    if (std::abs(value) < kUnseen && std::abs(speed) < kUnseen * rate) *this = {};
 }
 
 CubeMotion& CubeMotion::AddTo(Object& cube, render::Model& model) {
@@ -62,7 +67,7 @@ CubeMotion& CubeMotion::AddTo(Object& cube, render::Model& model) {
 }
 
 void CubeMotion::OnEnabled() {
-    _stretch = _swell = {};
+    _stretch = _swell = _shake = {};
     _fallSpeed = _trailLength = 0;
     _isDiving = false;
     Streak(0);
@@ -81,6 +86,10 @@ void CubeMotion::Pop() {
     _swell.speed = kPopSpeed;
 }
 
+void CubeMotion::Shake() {
+    _shake.speed = kShakeSpeed;
+}
+
 void CubeMotion::OnFrame() {
     const float seconds = Time::GameDelta();
     if (seconds <= 0) return;
@@ -89,9 +98,10 @@ void CubeMotion::OnFrame() {
     if (_isDiving || _trailLength > 0) Streak(seconds);
     if (lost > kSoftestHit) return Hit(lost);
 
-    if (!_isDiving && _stretch.IsAtRest() && _swell.IsAtRest()) return;
-    _stretch.Advance(_isDiving ? kDiveStretch : 0, seconds);
-    _swell.Advance(0, seconds);
+    if (!_isDiving && _stretch.IsAtRest() && _swell.IsAtRest() && _shake.IsAtRest()) return;
+    _stretch.Advance(_isDiving ? kDiveStretch : 0, seconds, kSpringRate, kSpringDecay);
+    _swell.Advance(0, seconds, kSpringRate, kSpringDecay);
+    _shake.Advance(0, seconds, kShakeRate, kShakeDecay);
     Deform();
 }
 
@@ -124,5 +134,6 @@ void CubeMotion::Deform() {
     Object& shape = _model->GetObject();
     shape.SetScale(scale * (1 + _swell.value));
     // A swollen cube steps forward, so that it is drawn over its neighbours.
-    shape.SetLocalPosition(Vec3(up * (_stretch.value * kCubeSide / 2), -2 * std::max(_swell.value, 0.f)));
+    const Vec2 offset = up * (_stretch.value * kCubeSide / 2) + Vec2(_shake.value, 0);
+    shape.SetLocalPosition(Vec3(offset, -2 * std::max(_swell.value, 0.f)));
 }

@@ -11,7 +11,8 @@ class Shape;
 }  // namespace render
 
 /// What makes a cube feel alive: it stretches and streaks as it dives, squashes and raises dust when it hits,
-/// and pops when it is made. Only the model is deformed; the body and the rules never notice.
+/// pops when it is made, and shakes its head when it cannot go. Only the model is deformed; the body and the
+/// rules never notice.
 class CubeMotion final : public Component {
 public:
     /// For an object with a body, whose child carries the model.
@@ -19,6 +20,7 @@ public:
 
     void Dive();
     void Pop();
+    void Shake();
 
 private:
     /// A damped spring that comes to rest at 0.
@@ -26,8 +28,9 @@ private:
         float value = 0;
         float speed = 0;
 
-        /// Pulls toward `target` for that long.
-        void Advance(float target, float seconds);
+        /// Pulls toward `target` for that long; `rate` in radians a second, and `decay` how fast a swing
+        /// dies.
+        void Advance(float target, float seconds, float rate, float decay);
         bool IsAtRest() const { return value == 0 && speed == 0; }
     };
 
@@ -45,6 +48,8 @@ private:
     /// Shares of the cube's side: how much taller than wide it is, and how much larger all round.
     Spring _stretch;
     Spring _swell;
+    /// Sideways, in world units.
+    Spring _shake;
     float _fallSpeed = 0;
     bool _isDiving = false;
     float _trailLength = 0;

@@ -11,7 +11,8 @@ class Model;
 namespace scenery {
 
 /// The order in which the play area is drawn. The cubes are in layer 0, and effects above all of these.
-enum Layer { kBack = -6, kPlinth, kWalls, kMarks, kTrails, kGuide = 1, kOverlay };
+/// A waiting cube that hovers over a full column is drawn over the pile.
+enum Layer { kBack = -6, kPlinth, kWalls, kMarks, kTrails, kGuide = 1, kHovering, kOverlay };
 
 /// The back of the well, its walls, its plinth and the danger line.
 void AddWell(Object& parent);

@@ -136,7 +136,8 @@ Findings Survey() {
     std::vector<const Object*> cubes;
     for (const Block* block : game.Blocks()) cubes.push_back(&block->GetObject());
     for (const Object* stone : game.Obstacles()) cubes.push_back(stone);
-    if (game.WaitingBlock()) cubes.push_back(&game.WaitingBlock()->GetObject());
+    // Over a full column, the waiting cube is only shown in the pile's top.
+    if (game.WaitingBlock() && !game.IsWaitingOverPile()) cubes.push_back(&game.WaitingBlock()->GetObject());
 
     Findings findings;
     for (auto one = cubes.begin(); one != cubes.end(); ++one) {

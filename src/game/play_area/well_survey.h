@@ -46,8 +46,8 @@ std::vector<SavedGame::Cube> PlaceApart(std::vector<SavedGame::Cube> cubes);
 
 /// What is amiss in the well of the running game.
 struct Findings {
-    /// Pairs of cubes or stones, the waiting cube with them, whose centres are closer than a side less the
-    /// press above: one lies inside the other.
+    /// Pairs of cubes or stones, the waiting cube with them unless it hovers over a full column, whose
+    /// centres are closer than a side less the press above: one lies inside the other.
     int overlaps = 0;
     /// Cubes or stones that stand in a side wall.
     int inWalls = 0;

@@ -9,10 +9,11 @@
 #include "game/game_manager.h"
 
 void ClaimScreen::OnEnter(bool isAnim) {
-    // Shown afresh, which replays the shower, and above all else on the panel.
+    // Shown afresh, which replays the shower, and above all else on the panel but the title.
     Confetti->SetActive(false);
     Confetti->SetActive(true);
     Confetti->SetSiblingIndex(static_cast<int>(moveablePanel->Children().size()));
+    _ribbon->SetSiblingIndex(static_cast<int>(moveablePanel->Children().size()));
     Confetti->SetScale(0);
     tween::Scale(*Confetti, 1, 0.3f).OnRealTime();
     CoinHolder->UpdateCoinQuanlity();

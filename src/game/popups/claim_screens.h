@@ -26,6 +26,8 @@ private:
     virtual std::string NextPopup() const = 0;
 
     Object* Confetti = nullptr;
+    /// The title's band, which stays readable over the confetti.
+    Object* _ribbon = nullptr;
     ::CoinHolder* CoinHolder = nullptr;
 };
 

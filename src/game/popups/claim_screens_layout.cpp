@@ -40,6 +40,8 @@ Object& AddConfetti(Object& panel) {
 
 ClaimScreen::Buttons ClaimScreen::LayClaim(std::string_view title, float height, int prize, int times) {
     Object& panel = LayDialog(title, height, palette::Gold);
+    // The dialog's first child.
+    _ribbon = panel.Children().front().get();
     REFER(Confetti, AddConfetti(panel));
     REFER(CoinHolder, AddCoinHolder(*safeArea));
 

@@ -29,7 +29,7 @@ void StateTerminate::Layout() {
     };
     REFER(GrayBlock, addCube(-150, "Leaves", palette::Rose));
     REFER(RedBlock, addCube(150, "Joins", palette::Green));
-    kit::Art(panel, {At::Top, {0, -200}, {48, 48}}, "icons/arrow_right", palette::SoftInk);
+    kit::Art(panel, {At::Top, {0, -200}, {52, 52}}, "icons/arrow", palette::SoftInk);
     kit::Paragraph(panel, {At::Top, {0, -430}, {520, 110}},
                    "The smallest number is cleared, and a bigger one is dealt from now on.", 28);
     WIRE(kit::Button(panel, {At::Bottom, {0, 108}, {380, 118}}, palette::Green, "Continue"), OnContinueClick);

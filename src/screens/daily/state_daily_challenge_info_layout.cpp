@@ -21,7 +21,7 @@ void DrawGoal(Object& stage) {
     AddCube(stage, {-150, 40}, 5);
     kit::Art(stage, {At::Centre, {-76, 40}, {30, 30}}, "icons/plus");
     AddCube(stage, {-2, 40}, 5);
-    kit::Art(stage, {At::Centre, {76, 40}, {34, 34}}, "icons/arrow_right");
+    kit::Art(stage, {At::Centre, {76, 40}, {40, 40}}, "icons/arrow");
     AddCube(stage, {154, 40}, 6);
     render::Shape& bar =
         kit::ProgressBar(stage, {At::Centre, {0, -86}, {400, 52}}, palette::Green, palette::Slate);

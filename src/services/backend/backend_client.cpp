@@ -112,7 +112,13 @@ BackendResult<AccountIdentity> BackendClient::Identify(const std::string& name, 
 
 BackendResult<BackendUser> BackendClient::SignInWithIdentity(const std::string& identityToken,
                                                              std::stop_token stop) {
-    return OpenSession(Post("/v1/auth/session", {{"identityToken", identityToken}}), "", stop);
+    Json request{{"identityToken", identityToken}};
+    // A guest proves itself as when it renews, and hands its place on the boards to the account.
+    const auto guest = _credentials.Session();
+    const auto secret = _credentials.Secret();
+    if (guest && guest->user.isAnonymous && !guest->renewal.empty() && secret)
+        request["guest"] = {{"deviceId", guest->renewal}, {"secret", *secret}};
+    return OpenSession(Post("/v1/auth/session", request), "", stop);
 }
 
 std::optional<BackendSession> BackendClient::SignOut() {
@@ -135,6 +141,14 @@ BackendResult<std::optional<std::string>> BackendClient::ReadTree(const std::str
 BackendResult<> BackendClient::WriteTree(const std::string& path, const std::string& json,
                                          std::stop_token stop) {
     return Acknowledged(SendSignedIn({"PUT", TreePath(path), json}, stop));
+}
+
+BackendResult<std::string> BackendClient::ReadGrants(std::stop_token stop) {
+    return SendSignedIn({"GET", Backend::kGrantsPath}, stop);
+}
+
+BackendResult<> BackendClient::KeepGrant(const std::string& grant, std::stop_token stop) {
+    return Acknowledged(SendSignedIn({"POST", Backend::kGrantsPath, grant}, stop));
 }
 
 BackendResult<std::vector<BoardRow>> BackendClient::Top(const std::string& board, const std::string& session,
@@ -229,6 +243,7 @@ BackendResult<BackendUser> BackendClient::OpenSession(const HttpExchange& exchan
         json.at("anonymous").get_to(session.user.isAnonymous);
         json.at("token").get_to(session.token);
         session.renewal = session.user.isAnonymous ? deviceId : json.value("renewal", "");
+        if (session.user.isAnonymous) session.user.deviceId = deviceId;
         if (!_credentials.Keep(session)) return StorageFailure();
         return session.user;
     });

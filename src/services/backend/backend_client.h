@@ -63,7 +63,8 @@ public:
     BackendResult<AccountIdentity> Identify(const std::string& name, const std::string& password,
                                             std::stop_token stop);
 
-    /// Makes the identity's account the current user.
+    /// Makes the identity's account the current user. A guest who was signed in hands its place on the boards
+    /// to the account.
     BackendResult<BackendUser> SignInWithIdentity(const std::string& identityToken, std::stop_token stop);
 
     /// Signs out at once, without the network. Gives the session that ended, for Revoke.
@@ -77,6 +78,13 @@ public:
 
     /// Replaces what is at the path.
     BackendResult<> WriteTree(const std::string& path, const std::string& json, std::stop_token stop);
+
+    /// The current account's paid grants: the answer's JSON text, whose `grants` the caller checks.
+    BackendResult<std::string> ReadGrants(std::stop_token stop);
+
+    /// Has the backend keep a paid grant, a JSON object, for the current account. Sending it again does no
+    /// harm.
+    BackendResult<> KeepGrant(const std::string& grant, std::stop_token stop);
 
     /// Up to 50 rows, best first. Needs no sign-in.
     BackendResult<std::vector<BoardRow>> Top(const std::string& board, const std::string& session,

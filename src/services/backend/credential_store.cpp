@@ -24,6 +24,7 @@ CredentialStore::CredentialStore(const fs::path& folder, const std::string& back
         stored.at("anonymous").get_to(session.user.isAnonymous);
         stored.at("token").get_to(session.token);
         session.renewal = stored.value("renewal", "");
+        if (session.user.isAnonymous) session.user.deviceId = session.renewal;
         _session = session;
     } catch (const std::exception&) {
         // What could not be read is made anew at the next sign-in.

@@ -9,6 +9,9 @@
 struct BackendUser {
     std::string id;
     bool isAnonymous = true;
+    /// The device id that a guest signed in with, which is its id on the boards; empty for an account and
+    /// when unknown.
+    std::string deviceId;
 
     bool operator==(const BackendUser&) const = default;
 };

@@ -36,9 +36,9 @@ protected:
 TEST_F(Audio, ListsTheClipsOfAFolder) {
     std::vector<std::string> names;
     for (const audio::Clip& clip : audio::ClipsIn("Sounds")) names.push_back(clip.name);
-    EXPECT_THAT(names,
-                ElementsAre("ButtonClick", "coin_get", "coin_use", "combo00", "combo01", "combo02", "combo03",
-                            "combo04", "eff_common_btn_01", "game_over_cartoon", "put", "se_blockdown"));
+    EXPECT_THAT(names, ElementsAre("ButtonClick", "coin_get", "coin_use", "combo00", "combo01", "combo02",
+                                   "combo03", "combo04", "eff_common_btn_01", "game_over_cartoon", "put",
+                                   "se_blockdown", "se_blocked"));
     EXPECT_NEAR(audio::ClipsIn("Sounds").front().seconds, 0.16, 0.001);
     EXPECT_THROW(audio::ClipsIn("Nowhere"), FatalError);
 }

@@ -44,6 +44,9 @@ Window::VideoSystem::VideoSystem() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Through GLX, a driver that cannot make a context ends the process with an X error, before we can say
+    // why. EGL, which Wayland and the offscreen driver use too, reports it.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Throw("there is no display to open a window on");
     SDL_StopTextInput();
 }

@@ -127,12 +127,22 @@ Json Keep(Database& database, const Caller& caller, const Json& request, std::in
     const std::string product = request["product"];
     const std::string goods = Goods(request).dump();
     return database.Transact([&] {
-        const Rows made = database.Query(
-            "INSERT INTO paid_grants (id, user_id, product, goods, granted) VALUES ($1, $2, $3, $4, $5) "
-            "ON CONFLICT (id) DO NOTHING",
-            id, caller.userId, product, goods, now);
-        if (made.changed > 0) return Json{{"kept", true}};
+        const Rows count =
+            database.Query("SELECT count(*) FROM paid_grants WHERE user_id = $1", caller.userId);
+        // Grants sent side by side may pass the bound by a few: it bounds the record's size, no more.
+        const bool isFull = count[0].Integer(0) >= kMostGrants;
+        if (!isFull) {
+            const Rows made = database.Query(
+                "INSERT INTO paid_grants (id, user_id, product, goods, granted) VALUES ($1, $2, $3, $4, $5) "
+                "ON CONFLICT (id) DO NOTHING",
+                id, caller.userId, product, goods, now);
+            if (made.changed > 0) return Json{{"kept", true}};
+        }
         const Rows held = database.Query("SELECT user_id, product, goods FROM paid_grants WHERE id = $1", id);
+        if (isFull && held.empty()) {
+            throw Refusal(kBadRequest,
+                          fmt::format("The account holds {} purchases, as many as it may.", kMostGrants));
+        }
         if (held.empty() || held[0].Text(0) != caller.userId || held[0].Text(1) != product ||
             held[0].Text(2) != goods) {
             throw Refusal(kConflict, "Another purchase has that id.");

@@ -13,6 +13,7 @@
 #include "backend/backend_fixture.h"
 #include "backend/boards.h"
 #include "backend/database.h"
+#include "backend/grants.h"
 #include "backend/saves.h"
 #include "backend/secrets.h"
 #include "services/backend/http_exchange.h"
@@ -22,6 +23,20 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace backend_test;
+
+/// The grant of a purchase numbered n: at its longest, unless it says otherwise.
+Json GrantOf(const std::string& account, int n,
+             const Json& goods = {{"coins", 10'000'000},
+                                  {"hammers", 100'000},
+                                  {"colors", 100'000},
+                                  {"pass", true},
+                                  {"noAds", true},
+                                  {"season", 202504}}) {
+    return {{"userId", account},
+            {"id", fmt::format("{:064x}", n)},
+            {"product", std::string(64, 'p')},
+            {"goods", goods}};
+}
 
 TEST_P(BackendTest, SignInAndSaveOutliveBothEndsAndSecretsStayPrivate) {
     auto first = Install("a");
@@ -465,6 +480,29 @@ TEST_P(BackendTest, AnAccountKeepsEachPaidGrantOnceWhateverItsSaveSays) {
     ada.SignOut();
     SignIn(ada, "Ada");
     EXPECT_TRUE(grants(ada).empty());
+}
+
+TEST_P(BackendTest, AnAccountsRecordIsBoundedAndItsAnswerIsTakenWholeAtItsLongest) {
+    auto ada = Install("a");
+    const std::string id = SignIn(ada, "Ada");
+    {
+        const auto database = Database::Open(options);
+        database->Transact([&] {
+            for (int n = 1; n <= Grants::kMostGrants; ++n) {
+                const Json grant = GrantOf(id, n);
+                database->Query("INSERT INTO paid_grants VALUES ($1, $2, $3, $4, $5)",
+                                grant["id"].get<std::string>(), id, grant["product"].get<std::string>(),
+                                grant["goods"].dump(), n);
+            }
+        });
+    }
+    const auto full = ada.KeepGrant(GrantOf(id, Grants::kMostGrants + 1).dump(), {});
+    EXPECT_EQ(StatusOf(full), kBadRequest);
+    EXPECT_EQ(full.Failure().message, "The account holds 2000 purchases, as many as it may.");
+    EXPECT_TRUE(ada.KeepGrant(GrantOf(id, Grants::kMostGrants).dump(), {})) << "sent again, it is still kept";
+    const auto grants = ada.ReadGrants({});
+    ASSERT_TRUE(grants) << grants.Failure().message;
+    EXPECT_EQ(std::ssize(Json::parse(*grants)["grants"]), Grants::kMostGrants);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, BackendTest, testing::ValuesIn(TestStores()),

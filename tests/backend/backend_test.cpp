@@ -24,14 +24,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace backend_test;
 
-/// The grant of a purchase numbered n: at its longest, unless it says otherwise.
-Json GrantOf(const std::string& account, int n,
-             const Json& goods = {{"coins", 10'000'000},
-                                  {"hammers", 100'000},
-                                  {"colors", 100'000},
-                                  {"pass", true},
-                                  {"noAds", true},
-                                  {"season", 202504}}) {
+/// The grant of a purchase numbered n, at its longest.
+Json GrantOf(const std::string& account, int n) {
+    const Json goods{{"coins", 10'000'000}, {"hammers", 100'000}, {"colors", 100'000},
+                     {"pass", true},        {"noAds", true},      {"season", 202504}};
     return {{"userId", account},
             {"id", fmt::format("{:064x}", n)},
             {"product", std::string(64, 'p')},
@@ -555,7 +551,11 @@ TEST_P(BackendTest, AStoreOfFiveStepsGainsTheRecordAndOneOfStepsUnknownIsRefused
         file.emplace(options.dataDir / "backend.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     }
     const auto run = [&](std::string_view sql) {
-        file ? file->exec(std::string(sql)) : (old->Run(std::string(sql)), 0);
+        if (file) {
+            file->exec(std::string(sql));
+        } else {
+            old->Run(std::string(sql));
+        }
     };
     run("CREATE TABLE schema_steps (step BIGINT PRIMARY KEY)");
     for (int step = 1; step <= 5; ++step) {

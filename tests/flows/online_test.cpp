@@ -9,6 +9,7 @@
 #include "engine/core/device.h"
 #include "game/data/cloud_save.h"
 #include "game/data/game_data.h"
+#include "game/data/paid_grants.h"
 #include "online/firebase_auth.h"
 #include "online/firebase_remote_config_mgr.h"
 #include "online/firebase_server.h"
@@ -355,6 +356,85 @@ TEST_F(Online, WhatIsSoldOnceIsUnlockedInsteadOfSoldAgain) {
     const auto reply = BackendLink::Begin(&FirebaseServer::I(), &BackendClient::ReadGrants);
     WaitUntil([&reply] { return reply->has_value(); });
     EXPECT_EQ(Json::parse(***reply)["grants"].size(), 1u);
+}
+
+TEST_F(Online, AdRemovalBoughtOnAnotherInstallEndsTheBannerAndItsOffersHere) {
+    StartAtHome();
+    SignIn();
+    Go("Home/OnShopClicked");
+    Go("Shop/OnCloseClicked");
+    WaitUntil([this] { return Shows("Banner/Ad"); });
+    const Json grant{
+        {"userId", *FirebaseAuth::I().GetUserIdReal()},
+        {"id", Device::NewId()},
+        {"product", "plinthar.remove_ads"},
+        {"goods",
+         {{"coins", 0}, {"hammers", 0}, {"colors", 0}, {"pass", false}, {"noAds", true}, {"season", 0}}}};
+    BackendLink::Begin(nullptr, &BackendClient::KeepGrant, grant.dump());
+    Tap("Home/OnBoughtRemoveAd");
+    Wait(1);
+    EXPECT_EQ(State()["sheet"], nullptr);
+    EXPECT_EQ(State()["overlay"], nullptr);
+    EXPECT_EQ(Pref("RemoveAds"), 1);
+    EXPECT_FALSE(Shows("Banner/Ad"));
+    EXPECT_FALSE(Shows("Home/OnBoughtRemoveAd"));
+}
+
+TEST_F(Online, AdRemovalReachesAnInstallThatDownloadsTheSaveOfTheOneThatBoughtIt) {
+    Serve();
+    const TempFolder second;
+    SwitchTo(folder, {{"gamesCount", 3}});
+    SignIn();
+    Buy("Home/OnBoughtRemoveAd");
+    Wait(1.5);
+    // The save lists the grant, though ad removal stays out of it.
+    ASSERT_EQ(CloudData()["PaidGrants"].size(), 1u);
+
+    SwitchTo(second);
+    SignIn();
+    EXPECT_EQ(Pref("RemoveAds"), 1);
+    EXPECT_FALSE(Shows("Home/OnBoughtRemoveAd"));
+}
+
+TEST_F(Online, ALateAnswerOfTheAccountsGrantsOpensNoSheetAfterThePlayerHasMovedOn) {
+    StartAtHome();
+    SignIn();
+    Go("Home/OnBattlePassClicked");
+    Go("MergePass/OnButtonActivateClicked");
+    Do("service backend hold");
+    Tap("MergePassActivate/OnBoughtBattlePass");
+    WaitUntil([this] { return State()["overlay"] == "TIME OUT"; });
+    Wait(2.1);
+    Go("MergePassActivate/OnButtonCloseClicked");
+    Go("MergePass/OnButtonCloseClicked");
+    Go("Home/OnPlayClick");
+    Do("service backend ok");
+    Wait(1);
+    EXPECT_EQ(State()["sheet"], nullptr);
+    EXPECT_EQ(State()["overlay"], nullptr);
+    EXPECT_EQ(State()["timeScale"], 1);
+    EXPECT_EQ(Pref("battlePassBought"), 0);
+}
+
+TEST_F(Online, ALateAnswerOfTheAccountsGrantsGivesNothingToTheNextOne) {
+    StartAtHome();
+    SignIn();
+    BuyInShop("OnBoughtPack02");
+    SignOut();
+    SignIn();
+    ASSERT_GE(Coins(), 1500);
+    Go("Home/OnBattlePassClicked");
+    Go("MergePass/OnButtonActivateClicked");
+    Do("service backend hold");
+    Tap("MergePassActivate/OnBoughtBattlePass");
+    WaitUntil([this] { return State()["overlay"] == "TIME OUT"; });
+    // Signed out meanwhile, as the settings would, before the answer comes.
+    GameData::ClearSave();
+    FirebaseAuth::I().SignOut();
+    Do("service backend ok");
+    Wait(1);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_TRUE(GameData::HeldGrants().empty());
 }
 
 TEST_F(Online, ALateAnswerToADeletionOnlySignsOut) {

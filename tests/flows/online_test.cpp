@@ -527,12 +527,17 @@ TEST_F(Online, ADamagedBackendDatabaseIsSetAsideAndTheGameSignsInAgain) {
     SignIn();
     EXPECT_EQ(CloudData()["CoinQuantity"], 700);
     Quit();
-    // A database that is gone is the same.
-    std::filesystem::remove(database);
-    StartAtHome();
-    EXPECT_TRUE(FirebaseAuth::I().IsLoggedIn());
-    EXPECT_TRUE(FirebaseAuth::I().IsAnonymous());
-    Quit();
+    // A database that is gone or emptied is the same.
+    for (const bool emptied : {false, true}) {
+        emptied ? static_cast<void>(std::ofstream(database, std::ios::trunc))
+                : static_cast<void>(std::filesystem::remove(database));
+        StartAtHome();
+        EXPECT_TRUE(FirebaseAuth::I().IsLoggedIn());
+        EXPECT_TRUE(FirebaseAuth::I().IsAnonymous());
+        BackToHome();
+        SignIn();
+        Quit();
+    }
 
     std::ifstream log(folder.Path() / "log.txt");
     int damaged = 0;

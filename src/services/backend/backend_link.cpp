@@ -45,12 +45,13 @@ void Prepare(Setup setup) {
 void Connect() {
     Link& link = Current();
     const std::filesystem::path& folder = Host::Current().Options().dataDir;
-    // A new database of the built-in server, in place of one gone or damaged, knows no session: the game
-    // signs in afresh at once, keeping the install's secret, and sends what it has again.
+    // A new database of the built-in server, in place of one gone, emptied or damaged, knows no session: the
+    // game signs in afresh at once, keeping the install's secret, and sends what it has again.
     const auto isMadeAnew = std::make_shared<bool>(false);
     if (link.setup.url.empty()) {
         const std::filesystem::path database = folder / "backend";
-        *isMadeAnew = !std::filesystem::exists(database / "backend.db");
+        std::error_code absent;
+        *isMadeAnew = std::filesystem::file_size(database / "backend.db", absent) == 0 || absent;
         const auto replaced = [isMadeAnew](std::string_view fault, std::string_view aside) {
             Log::Error("[Backend] The database was damaged ({}). It is kept as {}; starting afresh.", fault,
                        aside);

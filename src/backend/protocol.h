@@ -9,6 +9,7 @@ constexpr char kPostScoreFunction[] = "postLeaderboardHighScore";
 constexpr char kOwnRankFunction[] = "getPlayerRankOnBoard";
 constexpr char kDeleteAccountFunction[] = "deleteAccountAndSaveData";
 constexpr char kServerInfoPath[] = "/v1/server-info";
+constexpr char kGrantsPath[] = "/v1/grants";
 
 constexpr int kTopCount = 50;
 constexpr std::size_t kMaxBodyBytes = 512 * 1024;
@@ -24,6 +25,7 @@ enum Status {
     kUnauthorized = 401,  ///< The session is missing or has ended; never anything else.
     kForbidden = 403,
     kNotFound = 404,
+    kConflict = 409,  ///< The request contradicts what is kept.
     kRequestTimeout = 408,
     kLengthRequired = 411,
     kTooLarge = 413,

@@ -134,6 +134,14 @@ std::string CountsPostgres() {
                        kCountsTable, kCountOut, kCountIn, kCountChanged);
 }
 
+// What each account has paid for, a row for each purchase. Nothing but the account's deletion removes one.
+constexpr char kPaidGrants[] = R"(
+    CREATE TABLE paid_grants (
+        id TEXT PRIMARY KEY, user_id TEXT NOT NULL REFERENCES users ON DELETE CASCADE,
+        product TEXT NOT NULL, goods TEXT NOT NULL, granted BIGINT NOT NULL);
+    CREATE INDEX paid_grants_by_user ON paid_grants (user_id, granted);
+)";
+
 }  // namespace
 
 const std::vector<SchemaStep>& SchemaSteps() {
@@ -144,6 +152,7 @@ const std::vector<SchemaStep>& SchemaSteps() {
         {kLimits, kLimits},
         {kSessionsUsedNowSqlite, kSessionsUsedNowPostgres},
         {countsSqlite, countsPostgres},
+        {kPaidGrants, kPaidGrants},
     };
     return steps;
 }

@@ -10,6 +10,7 @@
 #include "backend/boards.h"
 #include "backend/countries.h"
 #include "backend/database.h"
+#include "backend/grants.h"
 #include "backend/listener.h"
 #include "backend/saves.h"
 
@@ -168,6 +169,13 @@ private:
                           return Saves::Write(*_database, caller, request.matches[1],
                                               ParseJson(request.body));
                       }));
+        _listener.Get(kGrantsPath,
+                      Route([this](auto& request) { return Grants::List(*_database, CallerOf(request)); }));
+        _listener.Post(kGrantsPath, Route([this](auto& request) {
+                           const Caller caller = CallerOf(request);
+                           const auto now = std::chrono::system_clock::to_time_t(_options.clock());
+                           return Grants::Keep(*_database, caller, ParseJson(request.body), now);
+                       }));
         _listener.Post("/v1/functions/(.*)", Route([this](auto& request) {
                            const Caller caller = CallerOf(request);
                            return Call(request.matches[1], caller, ParseJson(request.body));

@@ -21,6 +21,12 @@ void StateMergeActivate::OnBoughtBattlePass() {
     Run(CRShowUnlocking());
 }
 
+void StateMergeActivate::OnPurchaseFail(PurchaseFailure failOrder) {
+    if (failOrder == PurchaseFailure::AlreadyOwned && GameData::IsBattlePassBought())
+        return OnBoughtBattlePass();
+    StoreScreen::OnPurchaseFail(failOrder);
+}
+
 Routine StateMergeActivate::CRShowUnlocking() {
     co_await RealSeconds(0.1);
     // The store can answer after the player has moved on.

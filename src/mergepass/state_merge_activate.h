@@ -13,6 +13,8 @@ private:
     void OnButtonCloseClicked();
     void OnButtonActivateClicked() { OnClicked(); }
     void OnBoughtBattlePass();
+    /// The account already holds the pass, which is now unlocked as though it had been bought.
+    void OnPurchaseFail(PurchaseFailure failOrder) override;
 
     Routine CRShowUnlocking();
 };

@@ -67,6 +67,10 @@ void FirebaseAuth::OnStart() {
 void FirebaseAuth::InitializeFirebase() {
     Initialized = true;
     BackendLink::RefreshUser();
+    // Preferences that start afresh under an account's session know nothing of the account: as after a new
+    // sign-in, the first sync downloads before any may upload.
+    const auto& user = BackendLink::CurrentUser();
+    if (Prefs::StartedAfresh() && user && !user->isAnonymous) GameData::SetAwaitsFirstSync(true);
     BackendLink::UserChanged().Add(this, [this] { OnAuthStateChanged(); });
     OnAuthStateChanged();
 }

@@ -8,8 +8,9 @@
 
 #include "engine/core/date_time.h"
 #include "framework/singleton.h"
-#include "game/data/cloud_save.h"
+#include "game/data/paid_grants.h"
 #include "online/firebase_operations.h"
+#include "services/store/store.h"
 
 struct BoardRow;
 
@@ -67,6 +68,8 @@ private:
     /// Notes what each purchase brings, and sends it to the cloud at once.
     void OnCreate() override;
     void UploadPaidGrants();
+    /// Before a sale of what is sold once: the account's grants say whether it already holds it.
+    void CheckSale(const Product& product, std::function<void(std::optional<PurchaseFailure>)> answer);
 
     template <class T>
     using Slots = std::array<std::shared_ptr<Operations::GetRankOperationClass<T>>, 2>;

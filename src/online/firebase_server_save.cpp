@@ -6,9 +6,12 @@
 #include "framework/ui/scene_loader.h"
 #include "framework/utility/utility.h"
 #include "game/data/cloud_save.h"
+#include "game/data/game_data.h"
+#include "game/data/paid_grants.h"
 #include "online/firebase_auth.h"
 #include "online/firebase_server.h"
 #include "services/backend/backend_link.h"
+#include "services/settings.h"
 #include "services/store/store.h"
 
 using Kestrum::ExtensionMethods::JSONExtension::Json;
@@ -62,15 +65,15 @@ std::optional<int> Direction(const Node& meta, bool isSigningOut) {
         LogFailure(failure);
         return std::nullopt;
     }
-    // Equal summaries say nothing of coins or the pass, so the side that may hold news wins.
+    // Equal summaries say nothing of the rest, so the side that may hold news wins.
     if (GameData::AwaitsFirstSync()) return GameData::kDownload;
-    return isSigningOut || GameData::HasUnsentPaidGrants() ? GameData::kUpload : GameData::kLevel;
+    return isSigningOut ? GameData::kUpload : GameData::kLevel;
 }
 
 bool Apply(const Node& data, const std::string& meta) {
     try {
         if (!data) throw std::runtime_error(data.Failure().message);
-        GameData::ApplyCloudSave(Parse(data->value_or("")), FirebaseAuth::I().GetUserIdReal().value_or(""));
+        GameData::ApplyCloudSave(Parse(data->value_or("")));
     } catch (const std::exception& failure) {
         LogFailure(failure);
         return false;
@@ -79,25 +82,84 @@ bool Apply(const Node& data, const std::string& meta) {
     return true;
 }
 
-std::string CloudDocument() {
-    const Json document{{"Meta", GameData::GetCloudMeta()}, {"Data", GameData::GetCloudSave()}};
+std::string CloudDocument(std::string_view account) {
+    Json data = GameData::GetCloudSave();
+    GameData::LeaveOutOtherAccounts(data, account);
+    const Json document{{"Meta", GameData::GetCloudMeta()}, {"Data", data}};
     return document.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
+
+/// Whether the sync may go on after sending a grant.
+bool Kept(const BackendResult<>& reply, const std::string& id) {
+    if (reply) {
+        GameData::SetPaidGrantSent(id);
+        return true;
+    }
+    const BackendFailure& failure = reply.Failure();
+    Log::Error("{}>>KeepGrant-Error", kStep);
+    Log::Error("{}", failure.message);
+    if (failure.kind != BackendFailure::Kind::Refused) return false;
+    // Another purchase has the id: this one is sent again, under a new one, by the next sync.
+    if (failure.status == Backend::kConflict) GameData::RenamePaidGrant(id);
+    // A grant that the backend cannot take stays with the goods that it brought here. Any other refusal,
+    // such as an ended session, leaves it to be sent again.
+    if (failure.status != Backend::kBadRequest) return false;
+    GameData::SetPaidGrantSent(id);
+    return true;
+}
+
+/// The account's grants; none, with the reason logged, when they cannot be had.
+std::optional<Json> AccountGrants(const BackendResult<std::string>& reply, std::string_view account) {
+    try {
+        if (!reply) throw std::runtime_error(reply.Failure().message);
+        return GameData::ReadPaidGrants(*reply, account);
+    } catch (const std::exception& failure) {
+        Log::Error("{}>>ReadGrants-Error", kStep);
+        LogFailure(failure);
+        return std::nullopt;
+    }
+}
+
+/// What can be bought once for each account, by product key, and whether the local data holds it.
+constexpr std::pair<std::string_view, bool (*)()> kSoldOnce[] = {{"mergePass", GameData::IsBattlePassBought},
+                                                                 {"removeAds", GameData::IsRemoveAds},
+                                                                 {"shopNoAds", GameData::IsRemoveAds},
+                                                                 {"offerNoAds", GameData::IsRemoveAds}};
 
 }  // namespace
 
 void FirebaseServer::OnCreate() {
     Store& store = Store::Get();
     store.OrderGranting.Add(this, [this](const std::string&) { _beforeGrant = GameData::PaidGoodsHeld(); });
-    store.OrderConfirmed.Add(this, [this](const std::string&) {
+    store.OrderConfirmed.Add(this, [this](const std::string& product) {
         const FirebaseAuth& auth = FirebaseAuth::I();
-        GameData::RecordPaidGrant(_beforeGrant, auth.IsAnonymous() ? "" : auth.GetUserIdReal().value_or(""));
+        GameData::RecordPaidGrant(_beforeGrant, product,
+                                  auth.IsAnonymous() ? "" : auth.GetUserIdReal().value_or(""));
         UploadPaidGrants();
     });
+    store.SetSaleCheck(this, [this](const Product& product, auto answer) { CheckSale(product, answer); });
 }
 
 void FirebaseServer::UploadPaidGrants() {
-    if (GameData::HasUnsentPaidGrants() && MaySync(true)) LoadPlayer(true);
+    if (MaySync(true) && GameData::HasUnsentPaidGrants(*FirebaseAuth::I().GetUserIdReal())) LoadPlayer(true);
+}
+
+void FirebaseServer::CheckSale(const Product& product,
+                               std::function<void(std::optional<PurchaseFailure>)> answer) {
+    const auto* once =
+        std::ranges::find(kSoldOnce, product.key, &std::pair<std::string_view, bool (*)()>::first);
+    if (once == std::end(kSoldOnce) || FirebaseAuth::I().IsAnonymous()) return answer(std::nullopt);
+    // An account that cannot be asked might hold it already.
+    if (!MaySync(true)) return answer(PurchaseFailure::StoreUnavailable);
+    const std::string account = *FirebaseAuth::I().GetUserIdReal();
+    // With the account's grants added, the local data holds what the account holds.
+    const auto onGrants = [answer, account, isHeld = once->second](const BackendResult<std::string>& reply) {
+        const std::optional<Json> grants = AccountGrants(reply, account);
+        if (!grants) return answer(PurchaseFailure::StoreUnavailable);
+        GameData::AddMissingGrants(*grants);
+        answer(isHeld() ? std::optional(PurchaseFailure::AlreadyOwned) : std::nullopt);
+    };
+    BackendLink::Ask(this, onGrants, &BackendClient::ReadGrants);
 }
 
 RoutineId FirebaseServer::LoadPlayer(bool restart, std::function<void(bool)> callback) {
@@ -123,14 +185,29 @@ Routine FirebaseServer::IELoadPlayer1(bool restart, std::function<void(bool)> ca
     Kestrum::ActionExtension::Execute(callback, success);
 }
 
+// The purchases made here for the account go to its record, and the record is read whole, before anything
+// else: whichever way the save then goes, the local data ends up holding every grant of the account.
 Routine FirebaseServer::IELoadPlayer2(bool restart, bool& success) {
     Note("-Start");
+    const std::string account = FirebaseAuth::I().GetUserIdReal().value_or("");
     const std::string path = "UserData/" + *FirebaseAuth::I().GetUserId();
+    const std::vector<Json> unsent = GameData::UnsentPaidGrants(account);
+    for (const Json& grant : unsent) {
+        const auto kept = BackendLink::Begin(this, &BackendClient::KeepGrant, grant.dump());
+        while (!*kept) co_await NextFrame();
+        if (!Kept(**kept, grant["id"])) co_return;
+    }
+    const auto grantsReply = BackendLink::Begin(this, &BackendClient::ReadGrants);
+    while (!*grantsReply) co_await NextFrame();
+    const std::optional<Json> grants = AccountGrants(**grantsReply, account);
+    if (!grants) co_return;
+
     Note(">>GetUserMeta");
     const auto metaReply = BackendLink::Begin(this, &BackendClient::ReadTree, path + "/Meta");
     while (!*metaReply) co_await NextFrame();
     const Node& meta = **metaReply;
     const std::optional<int> status = Direction(meta, !restart);
+    if (!status) co_return;
 
     if (status == GameData::kDownload) {
         Note(">>Download");
@@ -138,15 +215,12 @@ Routine FirebaseServer::IELoadPlayer2(bool restart, bool& success) {
         while (!*reply) co_await NextFrame();
         if (!Apply(**reply, **meta)) co_return;
     }
-    // A download that lacked purchases of this device has had them added, and they go up at once.
-    if (status == GameData::kUpload || (status == GameData::kDownload && GameData::HasUnsentPaidGrants())) {
+    const bool added = GameData::AddMissingGrants(*grants);
+    if (status == GameData::kUpload || added || !unsent.empty()) {
         Note(">>Save");
-        const std::string document = CloudDocument();
-        const auto reply = BackendLink::Begin(this, &BackendClient::WriteTree, path, document);
+        const auto reply = BackendLink::Begin(this, &BackendClient::WriteTree, path, CloudDocument(account));
         while (!*reply) co_await NextFrame();
         if (const auto& written = **reply; !written) co_return Log::Error("{}", written.Failure().message);
-        // Unless a purchase has come in meanwhile.
-        if (document == CloudDocument()) GameData::SetPaidGrantsSent();
         Note(">>Save-Success");
         Note(">>Save-End");
     }
@@ -154,6 +228,5 @@ Routine FirebaseServer::IELoadPlayer2(bool restart, bool& success) {
         if (restart && Scenes::ActiveIndex() == kGameScene) Scenes::Load(kGameScene);
         Note(">>End");
     }
-    if (status) GameData::ClaimPaidGrants(FirebaseAuth::I().GetUserIdReal().value_or(""));
-    success = status.has_value();
+    success = true;
 }

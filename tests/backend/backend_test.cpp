@@ -395,6 +395,78 @@ TEST(BackendSchema, AFileOfTheFirstLayoutKeepsItsPlayers) {
     EXPECT_EQ(std::tie(rows[0].id, rows[0].value), std::make_tuple("user-1", 12));
 }
 
+TEST_P(BackendTest, AnAccountKeepsEachPaidGrantOnceWhateverItsSaveSays) {
+    auto ada = Install("a"), bo = Install("b");
+    const std::string id = SignIn(ada, "Ada");
+    const std::string boId = SignIn(bo, "Bo");
+    const Json goods{{"coins", 1500}, {"hammers", 0},   {"colors", 0},
+                     {"pass", false}, {"noAds", false}, {"season", 0}};
+    Json grant{{"userId", id},
+               {"id", "0123456789abcdef0123456789abcdef"},
+               {"product", "plinthar.coins_1500"},
+               {"goods", goods}};
+    const auto grants = [](BackendClient& client) { return Json::parse(*client.ReadGrants({}))["grants"]; };
+    ASSERT_TRUE(ada.KeepGrant(grant.dump(), {}));
+    ASSERT_TRUE(ada.KeepGrant(grant.dump(), {}));
+    seconds += 60;
+    Json second = grant;
+    second["id"] = "fedcba9876543210fedcba9876543210";
+    second["goods"]["pass"] = true;
+    second["goods"]["season"] = 202504;
+    ASSERT_TRUE(ada.KeepGrant(second.dump(), {}));
+    // A save upload neither shortens nor removes the record.
+    ASSERT_TRUE(ada.WriteTree("UserData/" + id, R"({"Data":{"PaidGrants":[]}})", {}));
+    const Json kept = grants(ada);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0], (Json{{"id", grant["id"]},
+                             {"product", grant["product"]},
+                             {"goods", goods},
+                             {"account", id},
+                             {"time", 1'000'000}}));
+    EXPECT_EQ(kept[1]["goods"]["season"], 202504);
+
+    // Junk, another account's id or another purchase's, and a guest: refused, with nothing kept.
+    Json bosOwn = grant;
+    bosOwn["userId"] = boId;
+    EXPECT_EQ(StatusOf(bo.KeepGrant(grant.dump(), {})), kForbidden);
+    EXPECT_EQ(StatusOf(bo.KeepGrant(bosOwn.dump(), {})), kConflict);
+    const std::vector<std::pair<const char*, Json>> junk{
+        {"id", "short"},           {"id", "0123456789abcdef0123456789abcdef/"}, {"id", 7}, {"product", ""},
+        {"product", "coins 1500"},
+    };
+    for (const auto& [key, value] : junk) {
+        Json bad = bosOwn;
+        bad[key] = value;
+        EXPECT_EQ(StatusOf(bo.KeepGrant(bad.dump(), {})), kBadRequest) << bad;
+    }
+    for (const auto& [key, value] : std::vector<std::pair<const char*, Json>>{{"coins", -1},
+                                                                              {"coins", 1e12},
+                                                                              {"coins", 2.5},
+                                                                              {"hammers", 100'001},
+                                                                              {"pass", 1},
+                                                                              {"season", 202513},
+                                                                              {"season", 1999}}) {
+        Json bad = bosOwn;
+        bad["id"] = "00000000000000000000000000000000";
+        bad["goods"][key] = value;
+        EXPECT_EQ(StatusOf(bo.KeepGrant(bad.dump(), {})), kBadRequest) << bad;
+    }
+    Json nothing = bosOwn;
+    nothing["id"] = "00000000000000000000000000000000";
+    nothing["goods"]["coins"] = 0;
+    EXPECT_EQ(StatusOf(bo.KeepGrant(nothing.dump(), {})), kBadRequest);
+    EXPECT_TRUE(grants(bo).empty());
+    auto guest = Install("g");
+    ASSERT_TRUE(guest.SignInAnonymously("deviceG", {}));
+    EXPECT_EQ(StatusOf(guest.ReadGrants({})), kForbidden);
+
+    // The record goes with the account.
+    ASSERT_TRUE(ada.DeleteAccount(id, {}));
+    ada.SignOut();
+    SignIn(ada, "Ada");
+    EXPECT_TRUE(grants(ada).empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, BackendTest, testing::ValuesIn(TestStores()),
                          [](const auto& store) { return NameOf(store.param); });
 

@@ -174,6 +174,19 @@ const std::map<std::string, Json>& SoundReplies() {
         {"top", Json::parse(R"([{"Id":"u","Name":"Ada","Value":9,"CountryCode":"NZ","Avatar":"a"}])")},
         {"postLeaderboardHighScore", {{"result", true}}},
         {"getPlayerRankOnBoard", {{"result", true}, {"body", {{"rank", 0}, {"score", 9}}}}},
+        {"grants",
+         {{"grants",
+           {{{"id", "0123456789abcdef0123456789abcdef"},
+             {"product", "plinthar.coins_600"},
+             {"goods",
+              {{"coins", 600},
+               {"hammers", 0},
+               {"colors", 0},
+               {"pass", false},
+               {"noAds", false},
+               {"season", 0}}},
+             {"account", "u"},
+             {"time", 1}}}}}},
         {"Meta", {{"CurrentGameCount", 12}, {"CurrentScore", 40}}},
         {"Data",
          {{"CountryCode", "NZ"},
@@ -222,6 +235,7 @@ TEST_P(JunkReply, LeavesAGameThatPlays) {
 
 INSTANTIATE_TEST_SUITE_P(Junk, JunkReply,
                          testing::Values("server-info", "config", "anonymous", "top",
-                                         "postLeaderboardHighScore", "getPlayerRankOnBoard", "Meta", "Data"));
+                                         "postLeaderboardHighScore", "getPlayerRankOnBoard", "grants", "Meta",
+                                         "Data"));
 
 }  // namespace

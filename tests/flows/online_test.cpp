@@ -6,6 +6,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
 
+#include "engine/core/device.h"
 #include "game/data/cloud_save.h"
 #include "game/data/game_data.h"
 #include "online/firebase_auth.h"
@@ -133,6 +134,32 @@ protected:
         BackToHome();
     }
 
+    void BuyInShop(const std::string& button) {
+        Go("Home/OnShopClicked");
+        Buy("Shop/" + button);
+        Wait(1.5);
+        Go("Shop/OnCloseClicked");
+    }
+
+    void PlayAGame() {
+        Do(fmt::format("pref gamesCount {}",
+                       Pref("gamesCount").is_null() ? 1 : Pref("gamesCount").get<int>() + 1));
+    }
+
+    void LoseSignIn() {
+        Quit();
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+            if (entry.path().filename().string().starts_with("credentials-")) std::filesystem::remove(entry);
+        }
+    }
+
+    /// Waits for a download's reload.
+    void Synced() {
+        Wait(1);
+        Settle();
+        BackToHome();
+    }
+
     TempFolder serverFolder;
     std::optional<ChildProcess> server;
 };
@@ -212,11 +239,11 @@ TEST_F(Online, APurchaseIsNeverWipedByAnotherDeviceOnTheSameAccount) {
     // Sent up at once, though the summaries are level.
     EXPECT_EQ(CloudData()["CoinQuantity"], 2150);
 
-    // Its summary is ahead, so it uploads its own coins over the purchases.
+    // Its summary is ahead, so it uploads its own progress, but with the account's purchases added.
     SwitchTo(second);
     playAGame();
     SwitchTo(second);
-    EXPECT_EQ(Coins(), 50);
+    EXPECT_EQ(Coins(), 2150);
 
     // The first device downloads, keeps what it bought, and sends it up again.
     SwitchTo(folder);
@@ -235,6 +262,158 @@ TEST_F(Online, APurchaseIsNeverWipedByAnotherDeviceOnTheSameAccount) {
     // Another account does not receive them.
     SignOut();
     EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(Online, APurchaseReachesEveryInstallOfTheAccountWhateverItsSavesSay) {
+    Serve();
+    const TempFolder second, third;
+    SwitchTo(folder, {{"gamesCount", 3}});
+    SignIn();
+    SwitchTo(second, {{"gamesCount", 3}});
+    SignIn();
+    const int before = Coins();
+
+    // Bought on the first, with the summaries level, and each id its own, with the counter of old gone.
+    SwitchTo(folder);
+    BuyInShop("OnBoughtPack01");
+    Do("pref PaidGrantNumber \"junk\"");
+    BuyInShop("OnBoughtPack02");
+    const Json ids = CloudData()["PaidGrants"];
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_NE(ids[0], ids[1]);
+    EXPECT_TRUE(Device::IsId(ids[0].get<std::string>()));
+    SignOut();
+
+    // The second never downloaded them; it plays a game and uploads, with them added.
+    SwitchTo(second);
+    PlayAGame();
+    SwitchTo(second);
+    EXPECT_EQ(Coins(), before + 2100);
+    SwitchTo(folder);
+    SignIn();
+    EXPECT_EQ(Coins(), before + 2100);
+
+    // A guest with a game more signs in and uploads over the account, with the purchases added.
+    SignOut();
+    SwitchTo(third);
+    PlayAGame();
+    PlayAGame();
+    PlayAGame();
+    PlayAGame();
+    const int guests = Coins();
+    SignIn();
+    EXPECT_EQ(Coins(), guests + 2100);
+    SwitchTo(folder);
+    SignIn();
+    EXPECT_EQ(Coins(), guests + 2100);
+}
+
+TEST_F(Online, PreferencesStartedAfreshUnderASessionDownloadFirst) {
+    Serve();
+    const TempFolder second;
+    SwitchTo(folder, {{"diamond", 50}});
+    SignIn();
+    BuyInShop("OnBoughtPack02");
+    Quit();
+    std::ofstream(folder.Path() / "prefs.db", std::ios::trunc) << "junk";
+    ExpectError("The preferences were damaged");
+
+    SwitchTo(folder);
+    Synced();
+    EXPECT_FALSE(FirebaseAuth::I().IsAnonymous());
+    EXPECT_EQ(Coins(), 1550);
+    PlayAGame();
+    SwitchTo(folder);
+    SwitchTo(second);
+    SignIn();
+    EXPECT_EQ(Coins(), 1550);
+}
+
+TEST_F(Online, WhatIsSoldOnceIsUnlockedInsteadOfSoldAgain) {
+    StartAtHome();
+    SignIn();
+    // Another install of the account has bought the season's premium since this one's last sync.
+    const int season = GameData::CurrentMergePass().Year() * 100 + GameData::CurrentMergePass().Month();
+    const Json grant{{"userId", *FirebaseAuth::I().GetUserIdReal()},
+                     {"id", Device::NewId()},
+                     {"product", "plinthar.season_premium"},
+                     {"goods",
+                      {{"coins", 0},
+                       {"hammers", 0},
+                       {"colors", 0},
+                       {"pass", true},
+                       {"noAds", false},
+                       {"season", season}}}};
+    BackendLink::Begin(nullptr, &BackendClient::KeepGrant, grant.dump());
+    Go("Home/OnBattlePassClicked");
+    Go("MergePass/OnButtonActivateClicked");
+    Tap("MergePassActivate/OnBoughtBattlePass");
+    Wait(1);
+    EXPECT_EQ(State()["sheet"], nullptr);
+    EXPECT_EQ(Pref("battlePassBought"), 1);
+    EXPECT_NE(Top(), "MergePassActivate");
+    const auto reply = BackendLink::Begin(&FirebaseServer::I(), &BackendClient::ReadGrants);
+    WaitUntil([&reply] { return reply->has_value(); });
+    EXPECT_EQ(Json::parse(***reply)["grants"].size(), 1u);
+}
+
+TEST_F(Online, ALateAnswerToADeletionOnlySignsOut) {
+    StartAtHome();
+    SignIn();
+    Go("Home/OnSettingClicked");
+    Do("service backend hold");
+    Go("StateSetting/OnDeleteAccountClicked");
+    Tap("DeleteAccountConfirm/OnYesClicked");
+    WaitUntil([this] { return State()["overlay"] == "TIME OUT"; });
+    Wait(2.1);
+    Go("StateSetting/OnCloseClicked");
+    BuyInShop("OnBoughtPack06");
+    const int coins = Coins();
+    Go("Home/OnPlayClick");
+    Wait(0.5);
+    ASSERT_TRUE(Popups().empty());
+    Do("service backend ok");
+    // The account has gone under its session.
+    ExpectError("You are not signed in");
+    ExpectError("task.IsFaulted");
+    Wait(1);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_GE(coins, 24000);
+    // Still in the game, with no reload.
+    EXPECT_TRUE(Popups().empty());
+    EXPECT_FALSE(State()["waiting"].is_null());
+    EXPECT_TRUE(FirebaseAuth::I().IsAnonymous());
+
+    // What was bought goes with the guest to the next account.
+    StartAtHome();
+    BackToHome();
+    SignIn("Bo");
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(CloudData()["CoinQuantity"], coins);
+    const auto reply = BackendLink::Begin(&FirebaseServer::I(), &BackendClient::ReadGrants);
+    WaitUntil([&reply] { return reply->has_value(); });
+    EXPECT_EQ(Json::parse(***reply)["grants"].size(), 1u);
+}
+
+TEST_F(Online, APurchaseThatLostItsSignInGoesToItsOwnAccountAlone) {
+    Serve();
+    SwitchTo(folder);
+    SignIn();
+    const int before = Coins();
+    Do("service backend fail");
+    ExpectOutage();
+    BuyInShop("OnBoughtPack01");
+    Do("service backend ok");
+    ExpectError("KeepGrant-Error");
+    LoseSignIn();
+
+    SwitchTo(folder);
+    SignIn("Bo");
+    EXPECT_EQ(CloudData()["CoinQuantity"], before);
+    SignOut();
+    SignIn();
+    EXPECT_EQ(Coins(), before + 600);
+    EXPECT_EQ(CloudData()["CoinQuantity"], before + 600);
 }
 
 TEST_F(Online, APassBoughtInANewMonthSurvivesADownloadOfTheMonthBefore) {

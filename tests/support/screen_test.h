@@ -82,6 +82,8 @@ protected:
     /// Taps a purchase button and pays.
     void Buy(std::string_view path) {
         Tap(path);
+        // What is sold once opens its sheet when the backend has said that the account lacks it.
+        WaitUntil([this] { return !State()["sheet"].is_null(); }, 2);
         Tap("Sheet/Buy");
         Wait(0.05);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/ranges.h>
@@ -30,6 +31,10 @@ constexpr int kMostShoppingTries = 30;
 /// Frames after paying, in which the grant must come; and those of them that decide it.
 constexpr int kFramesAfterPaying = 150;
 constexpr int kDecisiveLines = 4;
+/// Lines after paying within which a purchase on an account reaches the backend.
+constexpr int kLinesToTheRecord = 60;
+/// Frames in which the first start after damaged preferences is killed: during its first download.
+constexpr int kMostFramesOfTheDownload = 40;
 /// How far the driver may run ahead of the answer after which it is killed.
 constexpr int kLinesAhead = 40;
 /// Tenths of a second in which a lost game must end.
@@ -224,6 +229,47 @@ void CheckDatabases(const std::filesystem::path& dataDir) {
     }
 }
 
+/// Whether a purchase made here has yet to reach the backend's record.
+bool AwaitsTheRecord() {
+    const nlohmann::json own = nlohmann::json::parse(Prefs::GetText("PaidGrants"), nullptr, false);
+    return own.is_array() && std::ranges::any_of(own, [](const nlohmann::json& grant) {
+               return grant.is_object() && !grant.value("sent", true);
+           });
+}
+
+/// What the account's save holds of what was paid for.
+Goods AccountGoods() {
+    Goods goods;
+    for (const char* key : {"diamond", "boosterHammer", "boosterColor", "battlePassBought"})
+        goods[key] = Prefs::GetInt(key, 0);
+    return goods;
+}
+
+/// Damages the preferences of a device that is signed in to the account, and kills its next start during
+/// the first download. The start after that must still hold what the account has paid for, once.
+void KillTheFirstDownloadAfterDamage(Trial& trial) {
+    const drive::Driver::Setup& setup = trial.setup;
+    Goods account;
+    {
+        // Its own save goes up first, so that the account holds what this device holds.
+        Player player(setup);
+        player.Settle();
+        account = AccountGoods();
+        player.Quit();
+    }
+    std::filesystem::remove(setup.host.options.dataDir / "prefs.db-wal");
+    std::filesystem::remove(setup.host.options.dataDir / "prefs.db-shm");
+    std::ofstream(setup.host.options.dataDir / "prefs.db", std::ios::trunc) << "damaged";
+    Dice dice(setup.host.seed * 7);
+    const std::vector<std::string> waits(kMostFramesOfTheDownload, "wait 0.02");
+    KillAfter(setup, waits, dice.Between(1, kMostFramesOfTheDownload - 1));
+    Player player(setup);
+    player.Settle();
+    if (AccountGoods() != account)
+        throw Finding("after damaged preferences there is {}, not the account's {}", AccountGoods(), account);
+    ++trial.tally["kills in the first download after damaged preferences"];
+}
+
 void Require(const char* when, const Goods& found, const Goods& either, const Goods& other) {
     if (found != either && found != other)
         throw Finding("{} there is {}, neither {} nor {}", when, found, either, other);
@@ -272,26 +318,33 @@ void RunKillTrial(Trial& trial) {
     Dice dice(~trial.setup.host.seed);
     const auto isStored = [](const std::string& line) { return !line.starts_with("pref"); };
     const auto firstFrame = static_cast<int>(std::ranges::find_if(lines, isStored) - lines.begin());
+    // On an account, also between the grant and the backend's record of it.
+    const int lastTarget = payment + (road == Road::Account ? kLinesToTheRecord : kDecisiveLines);
     const int target = dice.OneIn(2) ? dice.Between(firstFrame + 1, payment)
-                                     : dice.Between(payment - kDecisiveLines / 2, payment + kDecisiveLines);
+                                     : dice.Between(payment - kDecisiveLines / 2, lastTarget);
     const int answered = KillAfter(trial.setup, lines, target);
     CheckDatabases(trial.setup.host.options.dataDir);
     if (road == Road::Account) PlayOnTheOtherDevice(trial);
 
-    Player player(trial.setup);
+    std::optional<Player> player(std::in_place, trial.setup);
     const Goods stored = GoodsHeld(road);
+    const bool awaitsTheRecord = AwaitsTheRecord();
     Require("after the kill", stored, held[answered],
             held[std::min<std::size_t>(answered + 1, lines.size())]);
-    player.Settle();
+    player->Settle();
     if (answered >= payment)
         Require("after the next start", GoodsHeld(road), answered > payment ? after : before, after);
-    player.GetToPlay();
-    player.Drop(false);
-    player.Settle();
+    player->GetToPlay();
+    player->Drop(false);
+    player->Settle();
+    player->Quit();
+    player.reset();
+    if (road == Road::Account) KillTheFirstDownloadAfterDamage(trial);
 
     ++trial.tally["kills"];
     ++trial.tally[fmt::format("kills in {}", kRoadNames[static_cast<std::size_t>(road)])];
     ++trial.tally[answered < payment ? "kills in play"
+                  : awaitsTheRecord  ? "kills between the grant and the backend's record"
                   : stored == after  ? "kills after the grant"
                                      : "kills between paying and the grant"];
     ++trial.tally["product " + product];

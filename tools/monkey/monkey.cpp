@@ -31,7 +31,7 @@ constexpr double kWaits[] = {0.02, 0.05, 0.05, 0.1, 0.1, 0.2, 0.4, 0.4, 1};
 /// What the game rightly logs as an error once the network or a service has been cut.
 constexpr std::string_view kErrorsOfACutLine[] = {
     "The server cannot be reached.", "task.IsFaulted", "-NoInternet", "-NoLogin", "GetUserMeta-Error",
-    "SignInAnonymouslyAsync-Error", "SignInWithCredentialAsync Fail",
+    "ReadGrants-Error", "KeepGrant-Error", "SignInAnonymouslyAsync-Error", "SignInWithCredentialAsync Fail",
     // A request made as the guest while the answer to a sign-in is kept back.
     "That is not your id."};
 

@@ -16,6 +16,7 @@ struct Store {
     PrefsFile::Values values;
     PrefsFile::Values unsaved;
     bool failing = false;
+    bool afresh = false;
 };
 
 PerRun<Store> store;
@@ -68,6 +69,11 @@ void Delete(std::string_view key) {
 
 void Open(const std::filesystem::path& file) {
     store->values = store->file.Open(file);
+    store->afresh = store->values.empty();
+}
+
+bool StartedAfresh() {
+    return store->afresh;
 }
 
 bool Commit() {

@@ -28,6 +28,9 @@ void Set(std::string_view key, Value value);
 /// Loads the file, when the engine starts. A damaged one is moved aside; one that cannot be written is fatal.
 void Open(const std::filesystem::path& file);
 
+/// Whether the file held nothing when it was opened: it is new, or a damaged one was moved aside.
+bool StartedAfresh();
+
 /// The frame's step: stores what has changed. False when that failed; the next commit then tries it again.
 bool Commit();
 

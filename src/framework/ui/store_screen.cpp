@@ -28,7 +28,9 @@ void StoreScreen::OnClicked() {
     RestorePanel::I().Show("LOADING");
 }
 
-void StoreScreen::OnPurchaseFail(PurchaseFailure) {
+void StoreScreen::OnPurchaseFail(PurchaseFailure failOrder) {
+    // Then the goods are unlocked, and the screen follows them as it follows any grant.
+    if (failOrder == PurchaseFailure::AlreadyOwned) return RestorePanel::I().InstantHide();
     RestorePanel::I().Hide("PURCHASE FAILED");
 }
 

@@ -16,6 +16,7 @@
 #include "engine/storage/prefs.h"
 #include "game/data/cloud_save.h"
 #include "game/data/daily_challenge_data.h"
+#include "game/data/paid_grants.h"
 
 namespace GameData {
 namespace {
@@ -338,7 +339,7 @@ void ClearSave() {
     // With the old season still cached, no new one would be stored, and the next start would wipe the pass.
     *m_CurrentMergePassInit = false;
     DeleteDailyChallenge();
-    ForgetPaidGrants();
+    ForgetHeldGrants();
 }
 
 }  // namespace GameData

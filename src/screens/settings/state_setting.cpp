@@ -7,6 +7,7 @@
 #include "framework/ui/state_manager.h"
 #include "framework/ui/toggle_button.h"
 #include "game/data/game_data.h"
+#include "game/data/paid_grants.h"
 #include "online/firebase_auth.h"
 #include "online/firebase_server.h"
 #include "screens/pause/state_pause.h"
@@ -129,12 +130,26 @@ void StateSetting::OnDeleteAccountClicked() {
 }
 
 void StateSetting::DeleteAccount() {
-    RestorePanel::I().Show("DELETING...");
-    const auto onAnswer = [](const BackendResult<>& deleted) {
-        if (deleted) return LeaveAccount();
+    Run(CRDeleteAccount());
+}
+
+// An answer that comes after the overlay has let the player go only signs out: what the player has done since
+// stays on the device, and what was bought here for the account goes with the guest to the next one.
+Routine StateSetting::CRDeleteAccount() {
+    RestorePanel& overlay = RestorePanel::I();
+    overlay.Show("DELETING...");
+    const std::string account = FirebaseAuth::I().GetUserIdReal().value_or("");
+    const auto reply = BackendLink::Begin(this, &BackendClient::DeleteAccount, account);
+    while (!*reply && overlay.IsStarted()) co_await NextFrame();
+    const bool inTime = reply->has_value();
+    while (!*reply) co_await NextFrame();
+    const BackendResult<>& deleted = **reply;
+    if (!deleted) {
         Log::Error("{}", deleted.Failure().message);
-        RestorePanel::I().Hide("DELETE FAILED");
-    };
-    BackendLink::Ask(this, onAnswer, &BackendClient::DeleteAccount,
-                     FirebaseAuth::I().GetUserIdReal().value_or(""));
+        if (inTime) overlay.Hide("DELETE FAILED");
+        co_return;
+    }
+    if (inTime) co_return LeaveAccount();
+    GameData::HandGrantsToGuest(account);
+    if (FirebaseAuth::I().GetUserIdReal() == account) FirebaseAuth::I().SignOut();
 }

@@ -26,6 +26,7 @@ private:
 
     void ShowAccountPanel();
     Routine CRSignOut();
+    Routine CRDeleteAccount();
     void DeleteAccount();
 
     void OnCloseClicked();

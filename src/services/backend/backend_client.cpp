@@ -127,6 +127,14 @@ BackendResult<> BackendClient::WriteTree(const std::string& path, const std::str
     return Acknowledged(SendSignedIn({"PUT", TreePath(path), json}, stop));
 }
 
+BackendResult<std::string> BackendClient::ReadGrants(std::stop_token stop) {
+    return SendSignedIn({"GET", Backend::kGrantsPath}, stop);
+}
+
+BackendResult<> BackendClient::KeepGrant(const std::string& grant, std::stop_token stop) {
+    return Acknowledged(SendSignedIn({"POST", Backend::kGrantsPath, grant}, stop));
+}
+
 BackendResult<std::vector<BoardRow>> BackendClient::Top(const std::string& board, const std::string& session,
                                                         std::stop_token stop) {
     const std::string path =

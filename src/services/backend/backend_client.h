@@ -79,6 +79,13 @@ public:
     /// Replaces what is at the path.
     BackendResult<> WriteTree(const std::string& path, const std::string& json, std::stop_token stop);
 
+    /// The current account's paid grants: the answer's JSON text, whose `grants` the caller checks.
+    BackendResult<std::string> ReadGrants(std::stop_token stop);
+
+    /// Has the backend keep a paid grant, a JSON object, for the current account. Sending it again does no
+    /// harm.
+    BackendResult<> KeepGrant(const std::string& grant, std::stop_token stop);
+
     /// Up to 50 rows, best first. Needs no sign-in.
     BackendResult<std::vector<BoardRow>> Top(const std::string& board, const std::string& session,
                                              std::stop_token stop);

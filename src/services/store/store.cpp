@@ -35,7 +35,8 @@ void Answer(Owner owner, std::function<void()> answer) {
 }  // namespace
 
 std::string_view NameOf(PurchaseFailure failure) {
-    constexpr std::array<std::string_view, 3> kNames{"UserCancelled", "StoreUnavailable", "PurchasePending"};
+    constexpr std::array<std::string_view, 4> kNames{"UserCancelled", "StoreUnavailable", "PurchasePending",
+                                                     "AlreadyOwned"};
     return kNames[static_cast<std::size_t>(failure)];
 }
 
@@ -44,14 +45,28 @@ Store& Store::Get() {
     return **store;
 }
 
+void Store::SetSaleCheck(Owner owner, SaleCheck check) {
+    _saleCheckOwner = owner;
+    _saleCheck = std::move(check);
+}
+
 void Store::Purchase(PurchaseButton& button) {
-    const Product& product = button.GetProduct();
     if (!ServiceLine::Store().IsUp()) return Refuse(button, PurchaseFailure::StoreUnavailable);
+    const Handle<PurchaseButton> seller(button);
+    if (!_saleCheckOwner) return Offer(seller);
+    _saleCheck(button.GetProduct(), [this, seller](std::optional<PurchaseFailure> failure) {
+        if (!seller) return;
+        failure ? Refuse(seller, *failure) : Offer(seller);
+    });
+}
+
+void Store::Offer(Handle<PurchaseButton> button) {
+    const Product& product = button->GetProduct();
     const bool alreadyOrdered = std::ranges::count(_orders, product.id, &Order::productId) > 0;
     Sheet* sheet = alreadyOrdered ? nullptr : Sheet::Open(Sheet::Kind::Store);
     if (!sheet) return Refuse(button, PurchaseFailure::PurchasePending);
 
-    OfferOnSheet(*sheet, product, [this, &product, button = Handle<PurchaseButton>(button)](bool bought) {
+    OfferOnSheet(*sheet, product, [this, &product, button](bool bought) {
         bought ? Pay(product, button) : Refuse(button, PurchaseFailure::UserCancelled);
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +12,8 @@
 struct Product;
 class PurchaseButton;
 
-enum class PurchaseFailure { UserCancelled, StoreUnavailable, PurchasePending };
+/// AlreadyOwned: the account holds what the product brings that is sold once, which is now unlocked instead.
+enum class PurchaseFailure { UserCancelled, StoreUnavailable, PurchasePending, AlreadyOwned };
 
 std::string_view NameOf(PurchaseFailure failure);
 
@@ -27,6 +30,12 @@ public:
     Event<const std::string&> OrderGranting;
     Event<const std::string&> OrderConfirmed;
 
+    /// Asked before a product's sheet opens. It answers none to sell it, or the failure that stops the sale.
+    using SaleCheck =
+        std::function<void(const Product&, std::function<void(std::optional<PurchaseFailure>)>)>;
+    /// Until the owner is gone.
+    void SetSaleCheck(Owner owner, SaleCheck check);
+
     /// Offers the button's product on a sheet. The outcome reaches that button; a paid order whose button is
     /// gone goes to another that sells the product, as soon as the scene has one.
     void Purchase(PurchaseButton& button);
@@ -41,9 +50,12 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
+    void Offer(Handle<PurchaseButton> button);
     void Pay(const Product& product, Handle<PurchaseButton> button);
     void Refuse(Handle<PurchaseButton> button, PurchaseFailure failure);
     void SaveOrders() const;
 
     std::vector<Order> _orders;
+    Owner _saleCheckOwner;
+    SaleCheck _saleCheck;
 };

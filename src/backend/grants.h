@@ -1,0 +1,23 @@
+#pragma once
+
+#include "backend/accounts.h"
+
+/// What each account has paid for: one row for each purchase, kept once, never changed or removed by anything
+/// but the account's deletion. A save upload does not touch it, so a device that never saw a purchase learns
+/// of it here.
+namespace Backend::Grants {
+
+/// Whether the value has the form of a purchase id.
+bool IsId(const Json& id);
+
+/// Refuses a grant whose id, product or goods no purchase could have. The game checks what it reads with it.
+void Check(const Json& grant);
+
+/// The caller's grants, oldest first: `grants`, each with `id`, `product`, `goods`, `account` and `time`.
+Json List(Database& database, const Caller& caller);
+
+/// Keeps the grant in the request (`userId`, `id`, `product`, `goods`) for the caller's account. Sending it
+/// again changes nothing; an id that another purchase has is refused.
+Json Keep(Database& database, const Caller& caller, const Json& request, std::int64_t now);
+
+}  // namespace Backend::Grants

@@ -726,6 +726,29 @@ TEST_F(Online, ADamagedBackendDatabaseIsSetAsideAndTheGameSignsInAgain) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "an earlier one");
 }
 
+TEST_F(Online, WhatAnAccountBoughtOutlivesTheBuiltInBackendsDatabase) {
+    StartAtHome();
+    SignIn();
+    const int coins = Coins() + 600;
+    BuyInShop("OnBoughtPack01");
+    Quit();
+    std::ofstream(folder.Path() / "backend" / "backend.db", std::ios::trunc) << std::string(8192, 'x');
+    ExpectError("It is kept as");
+
+    // The account went with the database, as if deleted, so the purchase goes with the guest to the next.
+    StartAtHome();
+    BackToHome();
+    EXPECT_EQ(Coins(), coins);
+    SignIn();
+    EXPECT_EQ(CloudData()["CoinQuantity"], coins);
+    const auto reply = BackendLink::Begin(&FirebaseServer::I(), &BackendClient::ReadGrants);
+    WaitUntil([&reply] { return reply->has_value(); });
+    EXPECT_EQ(Json::parse(***reply)["grants"].size(), 1u);
+    SignOut();
+    SignIn();
+    EXPECT_EQ(Coins(), coins);
+}
+
 TEST_F(Online, AGuestWhoSignsInBringsItsRowAndIsOnTheBoardsOnce) {
     StartAtHome({{"gameData", SavedGame({{9, -1.5f}, {9, -0.54f}}, 700, 9)}});
     Go("Home/OnPlayClick");

@@ -26,6 +26,7 @@ struct Link final : Component {
 
     std::optional<BackendUser> user;
     bool isUserKnown = false;
+    std::optional<std::string> lostAccount;
     Event<> userChanged;
 };
 
@@ -67,8 +68,15 @@ void Connect() {
     link.client.emplace(BackendClientOptions{
         link.server ? link.server->Url() : link.setup.url, folder, link.server.has_value(),
         names.postScoreFunction, names.ownRankFunction, names.deleteAccountFunction, names.serverInfoPath});
-    if (*isMadeAnew) link.client->SignOut();
+    if (*isMadeAnew) {
+        const auto session = link.client->SignOut();
+        if (session && !session->user.isAnonymous) link.lostAccount = session->user.id;
+    }
     link.isConnected = true;
+}
+
+const std::optional<std::string>& AccountLostWithDatabase() {
+    return Current().lostAccount;
 }
 
 const std::optional<BackendUser>& CurrentUser() {

@@ -50,19 +50,16 @@ void Connect() {
     // game signs in afresh at once, keeping the install's secret, and sends what it has again.
     const auto isMadeAnew = std::make_shared<bool>(false);
     if (link.setup.url.empty()) {
-        const std::filesystem::path database = folder / "backend";
-        std::error_code absent;
-        *isMadeAnew = std::filesystem::file_size(database / "backend.db", absent) == 0 || absent;
-        const auto replaced = [isMadeAnew](std::string_view fault, std::string_view aside) {
+        const auto replaced = [](std::string_view fault, std::string_view aside) {
             Log::Error("[Backend] The database was damaged ({}). It is kept as {}; starting afresh.", fault,
                        aside);
-            *isMadeAnew = true;
         };
         link.server.emplace(
-            Backend::Options{.dataDir = database,
+            Backend::Options{.dataDir = folder / "backend",
                              .passwordCost = link.setup.passwordCost,
                              .onError = [](std::string_view fault) { Log::Error("[Backend] {}", fault); },
-                             .onDamaged = replaced});
+                             .onDamaged = replaced,
+                             .onEmpty = [isMadeAnew] { *isMadeAnew = true; }});
     }
     const auto& names = Settings::Get().backend;
     link.client.emplace(BackendClientOptions{

@@ -80,6 +80,7 @@ Json Accounts::Identify(const Json& request, const std::string& address) {
     if (known) {
         _database.Transact([&] { _throttle.Admit(account.id, address, now); });
         if (!Secrets::MatchesPassword(account.passwordHash, password, turn)) {
+            _database.Transact([&] { _throttle.Fail(account.id, address, now); });
             throw Refusal(kForbidden, "Wrong password for this name.");
         }
         _database.Transact([&] { _throttle.Forgive(account.id, address); });

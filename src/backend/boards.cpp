@@ -75,6 +75,8 @@ Json Post(Database& database, const Caller& caller, const Json& request) {
 }
 
 void HandOver(Database& database, const std::string& guestId, const std::string& accountId) {
+    // The row is taken first, so that no post of the guest's can land between its reading and its deletion.
+    database.Query("UPDATE scores SET name = name WHERE user_id = $1", guestId);
     const Rows guest = database.Query(
         "SELECT arrival, value, name, country, avatar FROM scores WHERE user_id = $1", guestId);
     // Of two hand-overs side by side, only one deletes it.

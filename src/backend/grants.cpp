@@ -33,14 +33,18 @@ bool IsIdCharacter(char c) {
            c == '_' || c == '.' || c == ':';
 }
 
+bool IsWord(const Json& value, std::size_t shortest, std::size_t longest) {
+    const auto* text = value.get_ptr<const std::string*>();
+    return text && text->size() >= shortest && text->size() <= longest &&
+           std::ranges::all_of(*text, IsIdCharacter);
+}
+
 std::string Word(const Json& grant, const char* key, std::size_t shortest, std::size_t longest) {
     const Json& member = Member(grant, key);
-    const auto* text = member.get_ptr<const std::string*>();
-    if (!text || text->size() < shortest || text->size() > longest ||
-        !std::ranges::all_of(*text, IsIdCharacter))
+    if (!IsWord(member, shortest, longest))
         throw Refusal(kBadRequest, fmt::format("\"{}\" must be {} to {} letters, digits or marks.", key,
                                                shortest, longest));
-    return *text;
+    return member.get<std::string>();
 }
 
 std::int64_t Amount(const Json& goods, const char* key, std::int64_t most) {
@@ -88,9 +92,7 @@ Json Goods(const Json& grant) {
 }  // namespace
 
 bool IsId(const Json& id) {
-    const auto* text = id.get_ptr<const std::string*>();
-    return text && text->size() >= kShortestId && text->size() <= kLongestId &&
-           std::ranges::all_of(*text, IsIdCharacter);
+    return IsWord(id, kShortestId, kLongestId);
 }
 
 void Check(const Json& grant) {
@@ -122,17 +124,26 @@ Json Keep(Database& database, const Caller& caller, const Json& request, std::in
     RequireAccount(caller);
     if (TextMember(request, "userId") != caller.userId)
         throw Refusal(kForbidden, "That is not your account.");
-    Check(request);
-    const std::string id = request["id"];
-    const std::string product = request["product"];
+    const std::string id = Word(request, "id", kShortestId, kLongestId);
+    const std::string product = Word(request, "product", 1, kLongestProduct);
     const std::string goods = Goods(request).dump();
     return database.Transact([&] {
-        const Rows made = database.Query(
-            "INSERT INTO paid_grants (id, user_id, product, goods, granted) VALUES ($1, $2, $3, $4, $5) "
-            "ON CONFLICT (id) DO NOTHING",
-            id, caller.userId, product, goods, now);
-        if (made.changed > 0) return Json{{"kept", true}};
+        const Rows count =
+            database.Query("SELECT count(*) FROM paid_grants WHERE user_id = $1", caller.userId);
+        // Grants sent side by side may pass the bound by a few: it bounds the record's size, no more.
+        const bool isFull = count[0].Integer(0) >= kMostGrants;
+        if (!isFull) {
+            const Rows made = database.Query(
+                "INSERT INTO paid_grants (id, user_id, product, goods, granted) VALUES ($1, $2, $3, $4, $5) "
+                "ON CONFLICT (id) DO NOTHING",
+                id, caller.userId, product, goods, now);
+            if (made.changed > 0) return Json{{"kept", true}};
+        }
         const Rows held = database.Query("SELECT user_id, product, goods FROM paid_grants WHERE id = $1", id);
+        if (isFull && held.empty()) {
+            throw Refusal(kBadRequest,
+                          fmt::format("The account holds {} purchases, as many as it may.", kMostGrants));
+        }
         if (held.empty() || held[0].Text(0) != caller.userId || held[0].Text(1) != product ||
             held[0].Text(2) != goods) {
             throw Refusal(kConflict, "Another purchase has that id.");

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <cstdint>
+
 #include "backend/accounts.h"
 
 /// What each account has paid for: one row for each purchase, kept once, never changed or removed by anything
 /// but the account's deletion. A save upload does not touch it, so a device that never saw a purchase learns
 /// of it here.
 namespace Backend::Grants {
+
+/// The most grants that an account keeps: more than any player buys, and few enough that the whole record,
+/// at its longest, is an answer that the game takes. Past it, a grant is refused and stays, with the goods
+/// that it brought, on its device.
+constexpr std::int64_t kMostGrants = 2000;
 
 /// Whether the value has the form of a purchase id.
 bool IsId(const Json& id);

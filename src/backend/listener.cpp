@@ -1,8 +1,10 @@
 #include "backend/listener.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 
 #include "backend/protocol.h"
@@ -37,8 +39,9 @@ public:
     }
     bool is_readable() const override { return _read < _connection.bytes.size(); }
     bool is_writable() const override { return true; }
+    // The routes see the client that a trusted proxy forwards as the peer.
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
-        ip = _connection.Address();
+        ip = _connection.Client();
         port = _connection.Port();
     }
     void get_local_ip_and_port(std::string& ip, int& port) const override {
@@ -52,12 +55,25 @@ private:
     std::size_t _read = 0;
 };
 
+/// Leaves a quarter of the open-file limit, and at least a few files, to the database and the rest.
+int ConnectionsWithinFileLimit() {
+    constexpr rlim_t kLeastSpared = 64;
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) files.rlim_cur = 1 << 20;
+    const rlim_t spared = std::max(kLeastSpared, files.rlim_cur / 4);
+    return static_cast<int>(files.rlim_cur > spared ? std::min<rlim_t>(files.rlim_cur - spared, 1 << 20) : 1);
+}
+
 }  // namespace
 
 Listener::Listener(Limits limits)
-    : _requestDeadline(limits.requestDeadline),
-      _arrivingBytes(limits.arrivingBytes),
-      _seats(std::make_shared<Seats>(limits.connectionsPerAddress, std::move(limits.trustedProxy))) {}
+    : _limits{.deadline = limits.requestDeadline,
+              .heldBytes = limits.heldBytes,
+              .mostConnections =
+                  limits.mostConnections > 0 ? limits.mostConnections : ConnectionsWithinFileLimit(),
+              .trustedProxy = std::move(limits.trustedProxy)},
+      _seats(std::make_shared<Seats>(limits.connectionsPerAddress)),
+      _backlog(limits.heldRequests) {}
 
 int Listener::Start(const std::string& host, int port) {
     new_task_queue = [] { return new OnTheSpot; };
@@ -75,13 +91,7 @@ int Listener::Start(const std::string& host, int port) {
 
     for (std::size_t i = 0; i < kWorkers; ++i)
         _workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
-    _arrivals.emplace(_requestDeadline, _arrivingBytes, _seats, [this](Connection connection) {
-        {
-            std::scoped_lock lock(_mutex);
-            _queue.push_back(std::move(connection));
-        }
-        _arrived.notify_one();
-    });
+    _arrivals.emplace(_limits, _seats, _backlog);
     _thread = std::thread([this] { listen_after_bind(); });
     return bound;
 }
@@ -104,14 +114,7 @@ bool Listener::process_and_close_socket(socket_t socket) {
 }
 
 void Listener::Work(const std::stop_token& stop) {
-    for (;;) {
-        std::unique_lock lock(_mutex);
-        if (!_arrived.wait(lock, stop, [this] { return !_queue.empty(); })) return;
-        Connection connection = std::move(_queue.front());
-        _queue.pop_front();
-        lock.unlock();
-        Serve(connection, stop);
-    }
+    while (std::optional<Connection> connection = _backlog.Pop(stop)) Serve(*connection, stop);
 }
 
 void Listener::Serve(Connection& connection, const std::stop_token& stop) {

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -14,15 +12,18 @@
 namespace Backend {
 
 /// An HTTP server that stops at once, whatever its peers are doing, reads only so much from each, and lets
-/// no peer hold it up: a request is served only once it has arrived whole, and each address may hold only
-/// so many connections. Private to the library.
+/// no peer hold it up: a request is served only once it has arrived whole, whole requests are served in turn
+/// from each client, each address may hold only so many connections, and all of them only so many files and
+/// so much memory. Private to the library.
 class Listener : public httplib::Server {
 public:
     struct Limits {
         std::chrono::milliseconds requestDeadline;
         int connectionsPerAddress;
-        std::size_t arrivingBytes;  ///< What the requests still arriving may hold together.
-        std::string trustedProxy;   ///< Its connections are not counted against its address.
+        std::size_t heldBytes;                ///< What the requests arriving and waiting may hold together.
+        std::size_t heldRequests;             ///< How many whole requests may wait for a worker.
+        int mostConnections;                  ///< 0 leaves room within the open-file limit.
+        std::optional<Network> trustedProxy;  ///< Its requests are counted for the clients that it names.
     };
 
     explicit Listener(Limits limits);
@@ -37,12 +38,9 @@ private:
     void Work(const std::stop_token& stop);
     void Serve(Connection& connection, const std::stop_token& stop);
 
-    std::chrono::milliseconds _requestDeadline;
-    std::size_t _arrivingBytes;
+    Arrivals::Limits _limits;
     std::shared_ptr<Seats> _seats;
-    std::mutex _mutex;
-    std::condition_variable_any _arrived;
-    std::deque<Connection> _queue;
+    Backlog _backlog;
     std::vector<std::jthread> _workers;
     std::optional<Arrivals> _arrivals;
     std::thread _thread;

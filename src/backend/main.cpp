@@ -3,11 +3,16 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "backend/server.h"
 
 int main(int argc, char** argv) {
     constexpr int kLastPort = 65535;
+    // Requests are large and come and go on many threads: each is given back to the system when it goes,
+    // rather than left scattered over the threads' heaps, so that what is resident stays near the budget.
+    constexpr int kOwnMappingBytes = 64 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     Backend::Options options;
     options.onError = [](std::string_view what) { fmt::print(stderr, "plinthar-backend: {}\n", what); };
 
@@ -26,7 +31,7 @@ int main(int argc, char** argv) {
     app.add_option("--country-db", options.countryDatabase,
                    "A country database, by which each player is placed by their address");
     app.add_option("--trusted-proxy", options.trustedProxy,
-                   "The address of the one proxy whose X-Forwarded-For is believed");
+                   "The IP address or network of the proxy whose X-Forwarded-For is believed");
     CLI11_PARSE(app, argc, argv);
     if (options.database.empty() && options.dataDir.empty()) {
         fmt::print(stderr, "plinthar-backend: give --data-dir or --database\n");

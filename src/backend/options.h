@@ -36,15 +36,22 @@ struct Options {
     /// A country database; when given, each player is placed by address, and `country` serves those whom
     /// it does not know.
     std::filesystem::path countryDatabase;
-    /// The one proxy whose X-Forwarded-For is believed; none when empty.
+    /// The proxy, an IP address or a network, whose X-Forwarded-For is believed; none when empty. Its
+    /// requests are counted for the clients that it names, against every limit.
     std::string trustedProxy;
     /// How long a whole request may take to arrive.
     std::chrono::milliseconds requestDeadline{10'000};
     /// The most connections that one address may hold open.
     int connectionsPerAddress = 16;
-    /// The most that the requests still arriving may hold together; past it, the one that holds the most
-    /// is turned away.
-    std::size_t arrivingBytes = 128 * 1024 * 1024;
+    /// The most that the requests arriving and those waiting to be served may hold together; past it, the
+    /// client that holds the most loses its newest.
+    std::size_t heldBytes = 128 * 1024 * 1024;
+    /// How many whole requests may wait to be served; past it, the client with the most waiting loses its
+    /// newest.
+    std::size_t heldRequests = 1024;
+    /// The most connections open at once; 0 leaves a quarter of the open-file limit to spare. Past it, the
+    /// one that has gone longest without sending a whole request is closed.
+    int mostConnections = 0;
     AddressLimits perAddress;
     PasswordCost passwordCost;
     Clock clock = std::chrono::system_clock::now;   ///< Called on the server's threads.

@@ -1,8 +1,9 @@
 #include "backend/server.h"
 
 #include <fstream>
+#include <map>
+#include <mutex>
 
-#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -48,20 +49,14 @@ std::unique_ptr<CountryBook> OpenCountryBook(const std::filesystem::path& file) 
     return file.empty() ? nullptr : std::make_unique<CountryBook>(file);
 }
 
-bool IsAddress(const std::string& text) {
-    unsigned char bytes[sizeof(in6_addr)];
-    return inet_pton(AF_INET, text.c_str(), bytes) == 1 || inet_pton(AF_INET6, text.c_str(), bytes) == 1;
-}
-
-/// Who sent the request: its peer, or for the trusted proxy the address that the proxy saw.
-std::string ClientOf(const Request& request, const std::string& trustedProxy) {
-    constexpr char kForwarded[] = "X-Forwarded-For";
-    const std::size_t count = request.get_header_value_count(kForwarded);
-    if (trustedProxy.empty() || request.remote_addr != trustedProxy || count == 0) return request.remote_addr;
-    // The proxy adds the address that it saw at the end; what stands before it, the client may have written.
-    const std::string forwarded = request.get_header_value(kForwarded, count - 1);
-    const std::string last = Trimmed(forwarded.substr(forwarded.rfind(',') + 1));
-    return IsAddress(last) ? last : request.remote_addr;
+std::optional<Network> TrustedProxyOf(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    try {
+        return Network(text);
+    } catch (const std::invalid_argument& fault) {
+        throw std::runtime_error(
+            fmt::format("a trusted proxy is an IP address or network: {}", fault.what()));
+    }
 }
 
 Json ReadConfig(const std::filesystem::path& file) {
@@ -80,6 +75,7 @@ std::string TokenOf(const Request& request) {
 void Answer(Response& response, int status, const Json& body) {
     response.status = status;
     response.set_content(body.dump(), "application/json");
+    if (status == kUnavailable) response.set_header("Retry-After", "1");
 }
 
 Handled Refuse(Response& response, int status, std::string_view reason) {
@@ -106,6 +102,57 @@ Handled Explain(const Request&, Response& response) {
     }
 }
 
+/// Passes lines on, but a line that comes again and again only once a second, with how many times it came.
+class QuietLog {
+public:
+    QuietLog(std::function<void(std::string_view)> write, Clock clock)
+        : _write(std::move(write)), _clock(std::move(clock)) {}
+    QuietLog(const QuietLog&) = delete;
+    QuietLog& operator=(const QuietLog&) = delete;
+
+    ~QuietLog() {
+        for (const auto& [line, held] : _lines) Flush(line, held.count);
+    }
+
+    void operator()(const std::string& line) {
+        if (!_write) return;
+        const auto now = _clock();
+        std::scoped_lock lock(_mutex);
+        Held& held = _lines[line];
+        ++held.count;
+        // Those that have stopped coming are told once their second is over.
+        for (auto each = _lines.begin(); each != _lines.end();) {
+            auto& [text, other] = *each;
+            if (now - other.written < kEvery) {
+                ++each;
+                continue;
+            }
+            const bool isIdle = other.count == 0;
+            Flush(text, other.count);
+            other = {now, 0};
+            each = isIdle && &other != &held ? _lines.erase(each) : std::next(each);
+        }
+    }
+
+private:
+    static constexpr std::chrono::seconds kEvery{1};
+
+    struct Held {
+        std::chrono::system_clock::time_point written;
+        int count = 0;  ///< Since it was last written.
+    };
+
+    void Flush(const std::string& line, int count) const {
+        if (count == 1) _write(line);
+        if (count > 1) _write(fmt::format("{} ({} times)", line, count));
+    }
+
+    std::function<void(std::string_view)> _write;
+    Clock _clock;
+    std::mutex _mutex;
+    std::map<std::string, Held> _lines;
+};
+
 }  // namespace
 
 /// Joins the routes to the accounts, saves and boards.
@@ -113,14 +160,17 @@ class Server::Service {
 public:
     explicit Service(Options options)
         : _options(std::move(options)),
+          _trustedProxy(TrustedProxyOf(_options.trustedProxy)),
           _country(ChooseCountry(_options)),
           _countries(OpenCountryBook(_options.countryDatabase)),
           _database(Database::Open(_options)),
           _accounts(*_database, _options.passwordCost, _options.perAddress, _options.clock),
           _listener({.requestDeadline = _options.requestDeadline,
                      .connectionsPerAddress = _options.connectionsPerAddress,
-                     .arrivingBytes = _options.arrivingBytes,
-                     .trustedProxy = _options.trustedProxy}) {
+                     .heldBytes = _options.heldBytes,
+                     .heldRequests = _options.heldRequests,
+                     .mostConnections = _options.mostConnections,
+                     .trustedProxy = _trustedProxy}) {
         ReadConfig(_options.configFile);  // A bad file is better reported now than at the first fetch.
         _listener.set_pre_routing_handler(Screen);
         _listener.set_error_handler(httplib::Server::HandlerWithResponse(Explain));
@@ -191,14 +241,12 @@ private:
 
     Caller CallerOf(const Request& request) { return _accounts.Authenticate(TokenOf(request)); }
 
-    /// The client as the limits count it.
-    std::string AddressOf(const Request& request) const {
-        return AddressKey(ClientOf(request, _options.trustedProxy));
-    }
+    /// The client as the limits count it. The listener gives the client that a trusted proxy names.
+    static std::string AddressOf(const Request& request) { return AddressKey(request.remote_addr); }
 
     std::string CountryOf(const Request& request) const {
         if (!_countries) return _country;
-        const std::string found = _countries->CountryOf(ClientOf(request, _options.trustedProxy));
+        const std::string found = _countries->CountryOf(request.remote_addr);
         return found.empty() ? _country : found;
     }
 
@@ -209,20 +257,22 @@ private:
             } catch (const Refusal& refusal) {
                 Refuse(response, refusal.status, refusal.what());
             } catch (const Unavailable& fault) {
-                if (_options.onError) _options.onError(fault.what());
+                _log(fault.what());
                 Refuse(response, kUnavailable, "The server cannot reach its database. Try again later.");
             } catch (const std::exception& fault) {
-                if (_options.onError) _options.onError(fault.what());
+                _log(fault.what());
                 Refuse(response, kServerError, "The server failed.");
             }
         };
     }
 
     Options _options;
+    std::optional<Network> _trustedProxy;
     std::string _country;
     std::unique_ptr<CountryBook> _countries;  ///< None without a country database.
     std::unique_ptr<Database> _database;
     Accounts _accounts;
+    QuietLog _log{_options.onError, _options.clock};
     Listener _listener;  // Last, so that it stops before what its handlers use goes.
 };
 

@@ -54,25 +54,28 @@ void Throttle::Count(Kind kind, const std::string& address, std::int64_t now) {
 
 void Throttle::Admit(const std::string& account, const std::string& address, std::int64_t now) {
     _database.Query("DELETE FROM password_guesses WHERE next_attempt <= $1", now - kMemorySeconds);
-    // Holds the row until the end, so that guesses side by side are each counted.
+    const Rows known = _database.Query(
+        "SELECT next_attempt FROM password_guesses WHERE account = $1 AND address = $2", account, address);
+    if (!known.empty() && now < known[0].Integer(0)) throw TooSoon("attempts", known[0].Integer(0) - now);
+}
+
+void Throttle::Fail(const std::string& account, const std::string& address, std::int64_t now) {
+    // Holds the row until the end, so that failures side by side are each counted.
     _database.Query(
         "INSERT INTO password_guesses (account, address, failures, next_attempt) VALUES ($1, $2, 0, 0) "
         "ON CONFLICT (account, address) DO UPDATE SET failures = password_guesses.failures",
         account, address);
-    const Rows known = _database.Query(
-        "SELECT failures, next_attempt FROM password_guesses WHERE account = $1 AND address = $2", account,
-        address);
-    const std::int64_t failures = known[0].Integer(0);
-    const std::int64_t nextAttempt = known[0].Integer(1);
-    if (now < nextAttempt) throw TooSoon("attempts", nextAttempt - now);
-
-    const std::int64_t doublings = std::min<std::int64_t>(failures + 1 - kFailuresBeforeWait, kMaxDoublings);
+    const std::int64_t failures =
+        _database
+            .Query("SELECT failures FROM password_guesses WHERE account = $1 AND address = $2", account,
+                   address)[0]
+            .Integer(0) +
+        1;
+    const std::int64_t doublings = std::min<std::int64_t>(failures - kFailuresBeforeWait, kMaxDoublings);
     const std::int64_t next = doublings < 0 ? now : now + (kFirstWaitSeconds << doublings);
     _database.Query(
-        "INSERT INTO password_guesses (account, address, failures, next_attempt) VALUES ($1, $2, $3, $4) "
-        "ON CONFLICT (account, address) DO UPDATE SET failures = excluded.failures, "
-        "next_attempt = excluded.next_attempt",
-        account, address, failures + 1, next);
+        "UPDATE password_guesses SET failures = $1, next_attempt = $2 WHERE account = $3 AND address = $4",
+        failures, next, account, address);
 }
 
 void Throttle::Forgive(const std::string& account, const std::string& address) {

@@ -20,10 +20,12 @@ public:
     /// Counts a request, and refuses one beyond the address's share for the hour.
     void Count(Kind kind, const std::string& address, std::int64_t now);
 
-    /// Refuses a guess at an account's password that comes too soon from this address: after a few failures
-    /// each must wait twice as long. Any other counts as failed until Forgive, so that guesses made side by
-    /// side gain nothing. Guesses from elsewhere are not slowed by these.
+    /// Refuses a sign-in to an account that comes too soon from this address: after a few wrong passwords
+    /// each must wait twice as long. Guesses from elsewhere are not slowed by these.
     void Admit(const std::string& account, const std::string& address, std::int64_t now);
+
+    /// Counts a wrong password, which alone slows the next.
+    void Fail(const std::string& account, const std::string& address, std::int64_t now);
 
     void Forgive(const std::string& account, const std::string& address);
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/input.h"
 #include "engine/core/random.h"
@@ -27,6 +28,21 @@ constexpr float kCoinThreshold = 0.7f;
 constexpr int kObstacleLeft = -2;
 constexpr int kObstacleRight = 2;
 constexpr float kObstacleFirstScale = 0.1f;
+
+/// The lane nearest to the drawn one in which an obstacle that comes down at that height stays within the
+/// well: on a pile that reaches the drop point it would stand out of the frame, over the counters. The drawn
+/// lane where none does.
+int ObstacleLane(int drawn, float height, float highest) {
+    const auto fits = [&](int lane) {
+        return std::abs(lane) <= GameManager::kAimReach &&
+               play_area::ClearHeight(static_cast<float>(lane), height) <= highest;
+    };
+    for (int apart = 0; apart <= 2 * static_cast<int>(GameManager::kAimReach); ++apart) {
+        if (fits(drawn - apart)) return drawn - apart;
+        if (fits(drawn + apart)) return drawn + apart;
+    }
+    return drawn;
+}
 
 void Grow(Object& object, float from) {
     object.SetScale(from);
@@ -152,7 +168,8 @@ void GameManager::SpawnAfterDrop() {
 void GameManager::CreateObstacle() {
     Object& obstacle = *GPoolManager::I().Spawn(ObstacleTemplate);
     Vec3 position = ObstacleStartTf->WorldPosition();
-    position.x = static_cast<float>(Random::Game().Int(kObstacleLeft, kObstacleRight));
+    position.x = static_cast<float>(
+        ObstacleLane(Random::Game().Int(kObstacleLeft, kObstacleRight), position.y, InitPos.y));
     position.y = play_area::ClearHeight(position.x, position.y);
     obstacle.SetWorldPosition(position);
     Grow(obstacle, kObstacleFirstScale);

@@ -13,6 +13,7 @@
 #include "backend/backend_fixture.h"
 #include "backend/boards.h"
 #include "backend/database.h"
+#include "backend/grants.h"
 #include "backend/saves.h"
 #include "backend/secrets.h"
 #include "services/backend/http_exchange.h"
@@ -22,6 +23,16 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace backend_test;
+
+/// The grant of a purchase numbered n, at its longest.
+Json GrantOf(const std::string& account, int n) {
+    const Json goods{{"coins", 10'000'000}, {"hammers", 100'000}, {"colors", 100'000},
+                     {"pass", true},        {"noAds", true},      {"season", 202504}};
+    return {{"userId", account},
+            {"id", fmt::format("{:064x}", n)},
+            {"product", std::string(64, 'p')},
+            {"goods", goods}};
+}
 
 TEST_P(BackendTest, SignInAndSaveOutliveBothEndsAndSecretsStayPrivate) {
     auto first = Install("a");
@@ -192,6 +203,7 @@ TEST_P(BackendTest, AChangeForAnAccountThatHasJustGoneIsRefusedAsSignedOut) {
     const std::function<void()> changes[] = {
         [&] { Boards::Post(*database, gone, post); },
         [&] { Saves::Write(*database, gone, "UserData/" + gone.userId, 7); },
+        [&] { Grants::Keep(*database, gone, GrantOf(gone.userId, 1), 0); },
     };
     for (const auto& change : changes) {
         try {
@@ -465,6 +477,102 @@ TEST_P(BackendTest, AnAccountKeepsEachPaidGrantOnceWhateverItsSaveSays) {
     ada.SignOut();
     SignIn(ada, "Ada");
     EXPECT_TRUE(grants(ada).empty());
+}
+
+TEST_P(BackendTest, AnAccountsRecordIsBoundedAndItsAnswerIsTakenWholeAtItsLongest) {
+    auto ada = Install("a");
+    const std::string id = SignIn(ada, "Ada");
+    {
+        const auto database = Database::Open(options);
+        database->Transact([&] {
+            for (int n = 1; n <= Grants::kMostGrants; ++n) {
+                const Json grant = GrantOf(id, n);
+                database->Query("INSERT INTO paid_grants VALUES ($1, $2, $3, $4, $5)",
+                                grant["id"].get<std::string>(), id, grant["product"].get<std::string>(),
+                                grant["goods"].dump(), n);
+            }
+        });
+    }
+    const auto full = ada.KeepGrant(GrantOf(id, Grants::kMostGrants + 1).dump(), {});
+    EXPECT_EQ(StatusOf(full), kBadRequest);
+    EXPECT_EQ(full.Failure().message, "The account holds 2000 purchases, as many as it may.");
+    EXPECT_TRUE(ada.KeepGrant(GrantOf(id, Grants::kMostGrants).dump(), {})) << "sent again, it is still kept";
+    const auto grants = ada.ReadGrants({});
+    ASSERT_TRUE(grants) << grants.Failure().message;
+    EXPECT_EQ(std::ssize(Json::parse(*grants)["grants"]), Grants::kMostGrants);
+}
+
+TEST_P(BackendTest, AGrantSentTwiceAtOnceThroughTwoServersIsKeptOnceAndNoneOutlivesItsAccount) {
+    const Server other(options);
+    const auto database = Database::Open(options);
+    const auto count = [&](const std::string& account) {
+        return database->Transact([&] {
+            return database->Query("SELECT count(*) FROM paid_grants WHERE user_id = $1", account)[0].Integer(
+                0);
+        });
+    };
+    // Two calls at once, one through each server.
+    const auto atOnce = [](const auto& left, const auto& right) {
+        std::latch ready(2);
+        const std::jthread side([&] {
+            ready.arrive_and_wait();
+            left();
+        });
+        ready.arrive_and_wait();
+        right();
+    };
+    for (int round = 0; round < 10; ++round) {
+        const std::string name = fmt::format("Ada{}", round);
+        auto ada = Install(name);
+        const std::string id = SignIn(ada, name);
+        BackendClient twin({.url = other.Url(), .credentialsDir = folder.Path() / name, .isBuiltIn = true});
+        const std::string grant = GrantOf(id, round).dump();
+        atOnce([&] { EXPECT_TRUE(ada.KeepGrant(grant, {})); },
+               [&] { EXPECT_TRUE(twin.KeepGrant(grant, {})); });
+        EXPECT_EQ(count(id), 1) << round;
+
+        // A grant sent while its account is deleted is refused as signed out, or goes with the account.
+        BackendResult<> kept = BackendFailure{};
+        atOnce([&] { kept = twin.KeepGrant(GrantOf(id, 100 + round).dump(), {}); },
+               [&] { EXPECT_TRUE(ada.DeleteAccount(id, {})); });
+        EXPECT_TRUE(kept || StatusOf(kept) == kUnauthorized) << kept.Failure().message;
+        EXPECT_EQ(count(id), 0) << round;
+    }
+}
+
+TEST_P(BackendTest, AStoreOfFiveStepsGainsTheRecordAndOneOfStepsUnknownIsRefused) {
+    std::optional<ScratchSchema> old;
+    options.dataDir = folder.Path() / "old";
+    std::optional<SQLite::Database> file;
+    if (GetParam() == TestStore::kPostgres) {
+        options.database = old.emplace().Url();
+    } else {
+        fs::create_directories(options.dataDir);
+        file.emplace(options.dataDir / "backend.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    }
+    const auto run = [&](std::string_view sql) {
+        if (file) {
+            file->exec(std::string(sql));
+        } else {
+            old->Run(std::string(sql));
+        }
+    };
+    run("CREATE TABLE schema_steps (step BIGINT PRIMARY KEY)");
+    for (int step = 1; step <= 5; ++step) {
+        const SchemaStep& each = SchemaSteps()[step - 1];
+        run(file ? each.sqlite : each.postgres);
+        run(fmt::format("INSERT INTO schema_steps VALUES ({})", step));
+    }
+    {
+        const Server upgraded(options);
+        BackendClient client({.url = upgraded.Url(), .credentialsDir = folder.Path() / "old-client"});
+        const std::string id = SignIn(client, "Ada");
+        ASSERT_TRUE(client.KeepGrant(GrantOf(id, 1).dump(), {}));
+        EXPECT_EQ(Json::parse(*client.ReadGrants({}))["grants"].size(), 1U);
+    }
+    // As when a later build has been there.
+    run(fmt::format("INSERT INTO schema_steps VALUES ({})", SchemaSteps().size() + 1));
+    EXPECT_ANY_THROW(Server{options});
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, BackendTest, testing::ValuesIn(TestStores()),

@@ -1,13 +1,19 @@
 #include <fstream>
 #include <future>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 
+#include "backend/arrivals.h"
 #include "backend/backend_fixture.h"
 #include "backend/database.h"
 #include "backend/secrets.h"
+#include "backend/throttle.h"
 #include "services/backend/http_exchange.h"
 #include "support/raw_peer.h"
 
@@ -57,7 +63,7 @@ TEST_F(ServerTest, ARequestThatTakesTooLongIsTurnedAwayAndGivesBackItsPlace) {
 
 TEST_F(ServerTest, ManyLargeRequestsStillArrivingHoldOnlyTheirBudgetAndTheLargestGoes) {
     constexpr std::size_t kBody = 60 * 1024;
-    options.arrivingBytes = 64 * 1024;
+    options.heldBytes = 64 * 1024;
     Restart();
     const std::string put = RawRequest("PUT", "/v1/tree/UserData/someone", std::string(kBody, '1'));
     const std::size_t bodyAt = put.find("\r\n\r\n") + 4;
@@ -115,7 +121,7 @@ TEST_F(ServerTest, EachPlayerIsPlacedByTheirAddressAndOnlyTheProxySpeaksForOther
     options.countryDatabase = folder.Path() / "countries.mmdb";
     WriteCountries(options.countryDatabase, {{"127.0.0.2/32", "DE"}, {"127.0.0.3/32", "fr"}});
     options.country = "se";
-    options.trustedProxy = Loopback(4);
+    options.trustedProxy = "127.0.0.4/31";
     Restart();
     struct Case {
         int from;
@@ -126,19 +132,127 @@ TEST_F(ServerTest, EachPlayerIsPlacedByTheirAddressAndOnlyTheProxySpeaksForOther
         {2, "", "DE"},
         {3, "", "FR"},
         {1, "", "SE"},
-        {5, "127.0.0.2", "SE"},
+        {6, "127.0.0.2", "SE"},
         {4, "127.0.0.2, 127.0.0.3", "FR"},
+        {5, "127.0.0.2", "DE"},
         {4, "", "SE"},
-        {4, "127.0.0.2, nonsense", "SE"},
+        {4, "127.0.0.2, nonsense", nullptr},
     };
     for (const Case& each : cases) {
         RawPeer peer(Loopback(each.from), server->Url());
         const std::string forwarded =
             *each.forwardedFor ? fmt::format("X-Forwarded-For: {}\r\n", each.forwardedFor) : "";
         peer.Send(RawRequest("GET", kServerInfoPath, "", forwarded));
-        EXPECT_EQ(Json::parse(BodyOfRaw(peer.Answer()))["country"], each.country)
+        const std::string answer = peer.Answer();
+        if (!each.country) {
+            EXPECT_EQ(StatusOfRaw(answer), kBadRequest) << each.forwardedFor;
+            continue;
+        }
+        EXPECT_EQ(Json::parse(BodyOfRaw(answer))["country"], each.country)
             << each.from << " " << each.forwardedFor;
     }
+}
+
+TEST_F(ServerTest, ATrustedProxyIsAnAddressOrANetworkAndEachClientBehindItHoldsItsOwnSeats) {
+    for (const char* bad : {"localhost", "127.0.0.1/33", "127.0.0.1/", "::1/129", "127.0.0.1 "}) {
+        options.trustedProxy = bad;
+        EXPECT_THROW(Restart(), std::runtime_error) << bad;
+    }
+    options.trustedProxy = "::ffff:127.0.0.4";
+    options.requestDeadline = std::chrono::hours(1);
+    Restart();
+    // Each sends its head, and holds back the last of its body.
+    const auto through = [&](const char* client) {
+        RawPeer peer(Loopback(4), server->Url());
+        const std::string put = RawRequest("PUT", "/v1/tree/UserData/someone", "12",
+                                           fmt::format("X-Forwarded-For: {}\r\n", client));
+        peer.Send(put.substr(0, put.size() - 1));
+        return peer;
+    };
+    std::vector<RawPeer> held;
+    for (int i = 0; i < options.connectionsPerAddress; ++i) held.push_back(through("10.0.0.1"));
+    EXPECT_EQ(StatusOfRaw(through("10.0.0.1").Answer()), kTooManyAttempts);
+    RawPeer other = through("10.0.0.2");
+    other.Send("2");
+    EXPECT_EQ(StatusOfRaw(other.Answer()), kUnauthorized);
+}
+
+TEST_F(ServerTest, WholeRequestsWaitingForAWorkerCountInTheBudget) {
+    constexpr int kWorkers = 8;
+    constexpr std::size_t kBody = 60 * 1024;
+    options.configFile = folder.Path() / "config.json";
+    std::ofstream(options.configFile) << "{}";
+    options.heldBytes = 3 * kBody + kBody / 2;
+    Restart();
+    // Every worker waits to read the configuration, until something writes to it.
+    std::filesystem::remove(options.configFile);
+    ASSERT_EQ(mkfifo(options.configFile.c_str(), 0600), 0);
+    // A writer that comes and goes lets every reader go on, also when the test ends early.
+    struct Writer {
+        ~Writer() { Pass(); }
+        void Pass() const { close(open(file.c_str(), O_RDWR)); }
+        std::filesystem::path file;
+    } writer{options.configFile};
+    std::vector<RawPeer> reading;
+    for (int i = 0; i < kWorkers; ++i) {
+        reading.emplace_back(Loopback(10 + i), server->Url()).Send(RawRequest("GET", "/v1/config"));
+    }
+    std::vector<RawPeer> putting;
+    const std::string put = RawRequest("PUT", "/v1/tree/UserData/someone", std::string(kBody, '1'));
+    for (int i = 0; i < 4; ++i) putting.emplace_back(Loopback(20 + i), server->Url()).Send(put);
+    // One is answered at once, while the workers are still held.
+    constexpr int kPatienceMilliseconds = 60'000;
+    std::vector<pollfd> answering;
+    for (const RawPeer& each : putting) answering.push_back({each.Socket(), POLLIN, 0});
+    ASSERT_EQ(poll(answering.data(), answering.size(), kPatienceMilliseconds), 1);
+    const auto first = std::ranges::find_if(answering, [](const pollfd& each) { return each.revents != 0; });
+    const std::string turnedAway = putting[first - answering.begin()].Answer();
+    EXPECT_EQ(StatusOfRaw(turnedAway), kUnavailable);
+    EXPECT_THAT(turnedAway, testing::HasSubstr("Retry-After: 1\r\n"));
+
+    writer.Pass();
+    int unauthorized = 0;
+    for (RawPeer& each : putting) unauthorized += StatusOfRaw(each.Answer()) == kUnauthorized;
+    EXPECT_EQ(unauthorized, 3);
+}
+
+TEST(Backlog, AClientThatHasSentLittleWaitsForFewAndTheGreediestGivesWayWhenItIsFull) {
+    const auto seats = std::make_shared<Seats>(100);
+    const auto from = [&](const char* client, std::size_t bytes) {
+        Connection connection(socket(AF_INET, SOCK_STREAM, 0), client, 0, seats);
+        connection.bytes.assign(bytes, 'x');
+        return connection;
+    };
+    Backlog backlog(5);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(backlog.Push(from("10.0.0.1", 500'000)));
+    EXPECT_FALSE(backlog.Push(from("10.0.0.2", 500'000)));
+    EXPECT_FALSE(backlog.Push(from("10.0.0.3", 100)));
+    // Full: a newcomer pushes out the greediest's newest, unless it is the greediest.
+    EXPECT_EQ(backlog.Push(from("10.0.0.4", 100))->ClientKey(), "10.0.0.1");
+    EXPECT_EQ(backlog.Push(from("10.0.0.1", 100))->ClientKey(), "10.0.0.1");
+    std::vector<std::string> served;
+    const std::stop_source stop;
+    for (int i = 0; i < 5; ++i) served.push_back(backlog.Pop(stop.get_token())->ClientKey());
+    EXPECT_THAT(served, testing::ElementsAre("10.0.0.3", "10.0.0.4", "10.0.0.1", "10.0.0.2", "10.0.0.1"));
+}
+
+TEST_F(ServerTest, AFaultThatComesAgainAndAgainIsLoggedOnceASecondWithItsCount) {
+    std::mutex mutex;
+    std::vector<std::string> logged;
+    options.onError = [&](std::string_view line) {
+        const std::scoped_lock lock(mutex);
+        logged.emplace_back(line);
+    };
+    Restart();
+    const auto database = Database::Open(options);
+    database->Transact([&] { database->Query("DROP TABLE scores"); });
+    auto client = Install("a");
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(StatusOf(client.Top("Global", "1", {})), kServerError);
+    ASSERT_EQ(logged.size(), 1u);
+    seconds += 1;
+    EXPECT_EQ(StatusOf(client.Top("Global", "1", {})), kServerError);
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_EQ(logged[1], logged[0] + " (100 times)");
 }
 
 TEST_F(ServerTest, ADamagedCountryDatabaseStopsTheStartAndSaysWhy) {
@@ -226,6 +340,24 @@ TEST_P(BackendTest, AFloodOfSignInsFromManyAddressesIsToldToWaitAndHoldsUpNothin
     for (auto& each : hashing) each.reset();
     for (auto& each : waiting) EXPECT_EQ(each.get(), kOk);
     EXPECT_EQ(identify(2), kOk);  // The one turned away was not counted.
+}
+
+TEST_P(BackendTest, RightPasswordsAtOnceAllGetIn) {
+    ASSERT_TRUE(Install("a").Identify("Ada", kPassword, {}));
+    // Sign-ins under way side by side, as through several processes, are no wrong guesses.
+    const auto database = Database::Open(options);
+    Throttle throttle(*database, options.perAddress);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NO_THROW(database->Transact([&] { throttle.Admit("user-a", "127.0.0.1", seconds); })) << i;
+
+    // More than there is room to hash are told to come back, and do.
+    std::vector<std::future<int>> signIns;
+    for (int i = 0; i < 2 * Secrets::kMostHashingTurns; ++i) {
+        signIns.push_back(std::async(std::launch::async, [this, i] {
+            return StatusOf(Install(fmt::format("i{}", i)).Identify("Ada", kPassword, {}));
+        }));
+    }
+    for (auto& each : signIns) EXPECT_EQ(each.get(), kOk);
 }
 
 TEST_P(BackendTest, WrongPasswordsFromOneAddressNeverKeepTheOwnerOutButStaySlow) {

@@ -2,13 +2,16 @@
 #include <csignal>
 #include <fstream>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "support/child_process.h"
+#include "support/raw_peer.h"
 
 namespace {
 
@@ -81,6 +84,9 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
         {"plinthar-backend",
          {"--port", "0", "--data-dir", folder.Path(), "--country-db", countries},
          "cannot read the country database"},
+        {"plinthar-backend",
+         {"--port", "0", "--data-dir", folder.Path(), "--trusted-proxy", "localhost"},
+         "a trusted proxy is an IP address or network"},
     };
     for (const Case& each : cases) {
         ExpectOneLineFailure(ChildProcess(each.program, each.arguments, each.environment).Finish(),
@@ -110,6 +116,33 @@ TEST_F(Programs, ASignalEndsTheGameQuietlyInTheStandardDataFolder) {
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.output + result.errors, "");
     EXPECT_TRUE(exists(data / "prefs.db"));
+}
+
+TEST_F(Programs, TheBackendMakesRoomForANewcomerWithinItsOpenFileLimit) {
+    constexpr rlim_t kFiles = 128;
+    constexpr int kSlowAddresses = 8;
+    constexpr int kSlowEach = 15;
+    rlimit ours{};
+    getrlimit(RLIMIT_NOFILE, &ours);
+    rlimit lowered = ours;
+    lowered.rlim_cur = kFiles;
+    setrlimit(RLIMIT_NOFILE, &lowered);
+    ChildProcess backend("plinthar-backend", {"--port", "0", "--data-dir", folder.Path()});
+    setrlimit(RLIMIT_NOFILE, &ours);
+    const std::string url = backend.ReadLine().substr(std::string_view("Listening on ").size());
+
+    // More slow senders than the backend has files for.
+    std::vector<RawPeer> slow;
+    for (int i = 0; i < kSlowAddresses * kSlowEach; ++i) {
+        slow.emplace_back(fmt::format("127.0.0.{}", 2 + i % kSlowAddresses), url)
+            .Send("GET /v1/server-info HTTP/1.1\r\nX");
+    }
+    RawPeer newcomer("127.0.0.100", url);
+    newcomer.Send(RawRequest("GET", "/v1/server-info"));
+    EXPECT_EQ(StatusOfRaw(newcomer.Answer()), 200);
+    const std::string oldest = slow.front().Answer();
+    EXPECT_EQ(StatusOfRaw(oldest), 503);
+    EXPECT_THAT(oldest, HasSubstr("Retry-After"));
 }
 
 }  // namespace

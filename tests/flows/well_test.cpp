@@ -28,13 +28,14 @@ protected:
         float degrees = 0;
     };
 
-    /// Starts at a running game with these cubes on the board, and a 2 waiting.
-    void Begin(const std::vector<Cube>& cubes) {
+    /// Starts at a running game with these cubes on the board, and a 2 waiting; with an obstacle after that
+    /// many drops, if any.
+    void Begin(const std::vector<Cube>& cubes, int obstacleTurns = -1) {
         SavedGame game;
         game.score = 100;
         game.currentNumIndex = 0;
         game.highestIndex = 12;
-        game.ObstacleTurnCount = -1;
+        game.ObstacleTurnCount = obstacleTurns;
         for (const auto& [centre, index, degrees] : cubes)
             game.blocks.push_back({Vec3(centre, 0), {0, 0, degrees}, index});
         StartAtHome({{"gameData", game.ToJson().dump()}});
@@ -162,6 +163,23 @@ TEST_F(Well, AReleaseOverAFullColumnIsRefusedAndFeltAndOneElsewhereIsTaken) {
     EXPECT_THAT(events["sounds"], AllOf(Contains("se_blockdown"), Not(Contains("se_blocked"))));
     EXPECT_EQ(events["haptics"], Json::array());
     EXPECT_TRUE(State()["waiting"].is_null());
+}
+
+TEST_F(Well, AnObstacleThatWouldStandOutOfTheWellComesDownInALaneWhereItFits) {
+    // Four lanes nine cubes high, which reach the drop point; no two neighbours are equal.
+    std::vector<Cube> lanes;
+    for (int lane = 0; lane < 4; ++lane) {
+        for (int row = 0; row < 9; ++row)
+            lanes.push_back({{static_cast<float>(lane - 2), 0.48f + 0.96f * static_cast<float>(row)},
+                             8 + 2 * (row % 2) + lane % 2});
+    }
+    Begin(lanes, 1);
+    Do("drop 2");
+    Wait(0.5);
+    ASSERT_EQ(Game().Obstacles().size(), 1);
+    const Vec3 obstacle = Game().Obstacles()[0]->WorldPosition();
+    EXPECT_EQ(obstacle.x, 2) << Places();
+    EXPECT_LE(obstacle.y, Game().InitPos.y) << "within the frame";
 }
 
 TEST_F(Well, HardLandingsOnPilesPressNoCubeIntoAnother) {

@@ -32,6 +32,7 @@ public:
     /// Empty when the output has ended.
     std::string ReadLine();
     void Signal(int signal);
+    pid_t Id() const { return _pid; }
 
     /// Sends the last of the input, closes it, and waits for the process to end.
     Result Finish(std::string_view input = {});

@@ -20,6 +20,8 @@ public:
     /// All that comes until the server closes the connection.
     std::string Answer();
 
+    int Socket() const { return _socket; }
+
 private:
     int _socket;
 };

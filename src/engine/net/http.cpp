@@ -1,5 +1,6 @@
 #include "engine/net/http.h"
 
+#include <charconv>
 #include <csignal>
 #include <optional>
 
@@ -53,6 +54,16 @@ httplib::Result SendTo(const std::string& ip, const Address& address, const Requ
     return client.send(message);
 }
 
+/// Only the form in seconds: a date would trust the clocks to agree.
+std::chrono::seconds RetryAfterOf(const std::string& header) {
+    constexpr std::int64_t kMostSeconds = 24 * 60 * 60;
+    std::int64_t seconds = 0;
+    const char* end = header.data() + header.size();
+    const auto parsed = std::from_chars(header.data(), end, seconds);
+    if (header.empty() || parsed.ec != std::errc() || parsed.ptr != end || seconds < 0) return {};
+    return std::chrono::seconds(std::min(seconds, kMostSeconds));
+}
+
 }  // namespace
 
 Answer Send(const Request& request, std::stop_token stop) try {
@@ -67,7 +78,8 @@ Answer Send(const Request& request, std::stop_token stop) try {
         const httplib::Result result = SendTo(ip, address, request, stop, text);
         if (result) {
             const bool succeeded = result->status / 100 == 2;
-            answer = {result->status, text, succeeded ? "" : fmt::format("HTTP status {}", result->status)};
+            answer = {result->status, text, succeeded ? "" : fmt::format("HTTP status {}", result->status),
+                      RetryAfterOf(result->get_header_value("Retry-After"))};
         } else {
             answer.error = httplib::to_string(result.error());
         }

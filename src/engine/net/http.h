@@ -26,6 +26,8 @@ struct Answer {
     std::string text;
     /// Why no answer came, or the status of one that reports a failure. Empty on success.
     std::string error;
+    /// How long the server asked to be left before the request is tried again; 0 when it did not say.
+    std::chrono::seconds retryAfter{0};
 
     bool Arrived() const { return status != 0; }
     bool Succeeded() const { return error.empty(); }

@@ -1,5 +1,8 @@
 #include "services/backend/backend_client.h"
 
+#include <condition_variable>
+#include <mutex>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/net/http.h"
@@ -85,7 +88,20 @@ BackendResult<BackendUser> BackendClient::SignInAnonymously(const std::string& d
 
 BackendResult<AccountIdentity> BackendClient::Identify(const std::string& name, const std::string& password,
                                                        std::stop_token stop) {
-    const auto answer = Send(Post("/v1/auth/identify", {{"name", name}, {"password", password}}), stop);
+    const HttpExchange exchange = Post("/v1/auth/identify", {{"name", name}, {"password", password}});
+    auto answer = Send(exchange, stop);
+    // A server with no room to check passwords says when to come back; a sign-in tries once more then.
+    constexpr std::chrono::seconds kMostPatience{10};
+    if (!answer && answer.Failure().status == Backend::kUnavailable &&
+        answer.Failure().retryAfter.count() > 0) {
+        std::mutex mutex;
+        std::condition_variable_any never;
+        std::unique_lock lock(mutex);
+        const auto pause = std::min(answer.Failure().retryAfter, kMostPatience);
+        never.wait_for(lock, stop, pause, [] { return false; });
+        if (stop.stop_requested()) return BackendFailure{Kind::Cancelled, "The request was cancelled."};
+        answer = Send(exchange, stop);
+    }
     return Read<AccountIdentity>(answer, [](const Json& json) {
         AccountIdentity identity;
         json.at("identityToken").get_to(identity.token);

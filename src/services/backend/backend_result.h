@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <variant>
 
@@ -17,6 +18,8 @@ struct BackendFailure {
     Kind kind;
     std::string message;  ///< Fit to log or to show as plain text; it holds no secret.
     int status = 0;       ///< A Backend::Status, when refused.
+    /// When refused, how long the server asked to be left before it is asked again; 0 when it did not say.
+    std::chrono::seconds retryAfter{0};
 
     bool IsCancelled() const { return kind == Kind::Cancelled; }
 };

@@ -14,11 +14,12 @@ using Kind = BackendFailure::Kind;
 constexpr std::chrono::seconds kPatience{120};
 constexpr std::size_t kMaxAnswerBytes = 2 * Backend::kMaxBodyBytes;
 
-BackendFailure RefusalOf(int status, const std::string& answer) {
-    const auto json = nlohmann::ordered_json::parse(answer, nullptr, false);
+BackendFailure RefusalOf(const net::Answer& answer) {
+    const auto json = nlohmann::ordered_json::parse(answer.text, nullptr, false);
     const bool hasReason = json.contains("error") && json["error"].is_string();
     return {Kind::Refused,
-            hasReason ? json["error"].get<std::string>() : fmt::format("HTTP status {}", status), status};
+            hasReason ? json["error"].get<std::string>() : fmt::format("HTTP status {}", answer.status),
+            answer.status, answer.retryAfter};
 }
 
 }  // namespace
@@ -38,6 +39,6 @@ BackendResult<std::string> HttpExchange::Run(const std::string& url, std::stop_t
     if (!answer.Arrived())
         return BackendFailure{Kind::Unreachable,
                               fmt::format("The server cannot be reached ({}).", answer.error)};
-    if (answer.status != Backend::kOk) return RefusalOf(answer.status, answer.text);
+    if (answer.status != Backend::kOk) return RefusalOf(answer);
     return answer.text;
 }

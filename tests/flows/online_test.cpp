@@ -786,12 +786,17 @@ TEST_F(Online, ADamagedBackendDatabaseIsSetAsideAndTheGameSignsInAgain) {
     SignIn();
     EXPECT_EQ(CloudData()["CoinQuantity"], 700);
     Quit();
-    // A database that is gone is the same.
-    std::filesystem::remove(database);
-    StartAtHome();
-    EXPECT_TRUE(FirebaseAuth::I().IsLoggedIn());
-    EXPECT_TRUE(FirebaseAuth::I().IsAnonymous());
-    Quit();
+    // A database that is gone or emptied is the same.
+    for (const bool emptied : {false, true}) {
+        emptied ? static_cast<void>(std::ofstream(database, std::ios::trunc))
+                : static_cast<void>(std::filesystem::remove(database));
+        StartAtHome();
+        EXPECT_TRUE(FirebaseAuth::I().IsLoggedIn());
+        EXPECT_TRUE(FirebaseAuth::I().IsAnonymous());
+        BackToHome();
+        SignIn();
+        Quit();
+    }
 
     std::ifstream log(folder.Path() / "log.txt");
     int damaged = 0;
@@ -799,6 +804,29 @@ TEST_F(Online, ADamagedBackendDatabaseIsSetAsideAndTheGameSignsInAgain) {
     EXPECT_EQ(damaged, 1);
     std::ifstream earlier(database.string() + ".damaged-1");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "an earlier one");
+}
+
+TEST_F(Online, WhatAnAccountBoughtOutlivesTheBuiltInBackendsDatabase) {
+    StartAtHome();
+    SignIn();
+    const int coins = Coins() + 600;
+    BuyInShop("OnBoughtPack01");
+    Quit();
+    std::ofstream(folder.Path() / "backend" / "backend.db", std::ios::trunc) << std::string(8192, 'x');
+    ExpectError("It is kept as");
+
+    // The account went with the database, as if deleted, so the purchase goes with the guest to the next.
+    StartAtHome();
+    BackToHome();
+    EXPECT_EQ(Coins(), coins);
+    SignIn();
+    EXPECT_EQ(CloudData()["CoinQuantity"], coins);
+    const auto reply = BackendLink::Begin(&FirebaseServer::I(), &BackendClient::ReadGrants);
+    WaitUntil([&reply] { return reply->has_value(); });
+    EXPECT_EQ(Json::parse(***reply)["grants"].size(), 1u);
+    SignOut();
+    SignIn();
+    EXPECT_EQ(Coins(), coins);
 }
 
 TEST_F(Online, AGuestWhoSignsInBringsItsRowAndIsOnTheBoardsOnce) {

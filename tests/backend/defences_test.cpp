@@ -61,6 +61,23 @@ TEST_F(ServerTest, ARequestThatTakesTooLongIsTurnedAwayAndGivesBackItsPlace) {
     EXPECT_EQ(StatusOfRaw(prompt.Answer()), kOk);
 }
 
+TEST_F(ServerTest, AtTheConnectionCapOnlyANewcomerWithASeatMakesRoom) {
+    options.requestDeadline = std::chrono::hours(1);
+    options.connectionsPerAddress = 2;
+    options.mostConnections = 3;
+    Restart();
+    RawPeer oldest(Loopback(2), server->Url());
+    oldest.Send(kHalfRequest);
+    std::vector<RawPeer> crowd;
+    for (int i = 0; i < options.connectionsPerAddress; ++i) {
+        crowd.emplace_back(Loopback(3), server->Url()).Send(kHalfRequest);
+    }
+    // The crowd's address holds all its seats: coming again closes nobody else's.
+    EXPECT_EQ(StatusOfRaw(RawPeer(Loopback(3), server->Url()).Answer()), kTooManyAttempts);
+    oldest.Send("st: plinthar\r\n\r\n");
+    EXPECT_EQ(StatusOfRaw(oldest.Answer()), kOk);
+}
+
 TEST_F(ServerTest, ManyLargeRequestsStillArrivingHoldOnlyTheirBudgetAndTheLargestGoes) {
     constexpr std::size_t kBody = 60 * 1024;
     options.heldBytes = 64 * 1024;

@@ -59,6 +59,9 @@ struct Options {
     /// When given, a damaged SQLite database is looked for at the start, renamed aside and made anew, and
     /// this is told why and the new name: for a server whose data can be sent again, such as the game's own.
     std::function<void(std::string_view fault, std::string_view aside)> onDamaged;
+    /// Told when the SQLite database held nothing at the start: new, emptied, or made in place of a damaged
+    /// one.
+    std::function<void()> onEmpty;
 };
 
 }  // namespace Backend

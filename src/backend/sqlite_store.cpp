@@ -141,14 +141,20 @@ std::string SetAside(const std::filesystem::path& folder) {
 }  // namespace
 
 std::unique_ptr<Database> OpenSqlite(const Options& options) {
+    std::error_code absent;
+    bool isEmpty = std::filesystem::file_size(options.dataDir / kFileName, absent) == 0 || absent;
+    std::unique_ptr<Database> store;
     try {
-        return std::make_unique<SqliteStore>(options.dataDir, options.onDamaged != nullptr);
+        store = std::make_unique<SqliteStore>(options.dataDir, options.onDamaged != nullptr);
     } catch (const SQLite::Exception& fault) {
         const int code = fault.getErrorCode();
         if (!options.onDamaged || (code != SQLITE_CORRUPT && code != SQLITE_NOTADB)) throw;
         options.onDamaged(fault.what(), SetAside(options.dataDir));
-        return std::make_unique<SqliteStore>(options.dataDir, true);
+        store = std::make_unique<SqliteStore>(options.dataDir, true);
+        isEmpty = true;
     }
+    if (isEmpty && options.onEmpty) options.onEmpty();
+    return store;
 }
 
 }  // namespace Backend

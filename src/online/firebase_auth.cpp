@@ -10,6 +10,7 @@
 #include "framework/utility/utility.h"
 #include "game/data/cloud_save.h"
 #include "game/data/game_data.h"
+#include "game/data/paid_grants.h"
 #include "online/firebase_instance.h"
 #include "services/backend/backend_link.h"
 #include "services/settings.h"
@@ -71,6 +72,9 @@ void FirebaseAuth::InitializeFirebase() {
     // sign-in, the first sync downloads before any may upload.
     const auto& user = BackendLink::CurrentUser();
     if (Prefs::StartedAfresh() && user && !user->isAnonymous) GameData::SetAwaitsFirstSync(true);
+    // An account that went with the built-in server's old database is gone, as if deleted: what was bought
+    // here for it goes with the guest to the next account.
+    if (const auto& lost = BackendLink::AccountLostWithDatabase()) GameData::HandGrantsToGuest(*lost);
     BackendLink::UserChanged().Add(this, [this] { OnAuthStateChanged(); });
     OnAuthStateChanged();
 }

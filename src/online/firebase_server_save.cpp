@@ -1,8 +1,10 @@
 #include <nlohmann/json.hpp>
 
+#include "ads/ads_manager.h"
 #include "engine/core/log.h"
 #include "framework/action_extension.h"
 #include "framework/json_extension.h"
+#include "framework/ui/restore_panel.h"
 #include "framework/ui/scene_loader.h"
 #include "framework/utility/utility.h"
 #include "game/data/cloud_save.h"
@@ -120,6 +122,15 @@ std::optional<Json> AccountGrants(const BackendResult<std::string>& reply, std::
     }
 }
 
+/// Adds the account's grants that the local data lacks. Ad removal that another install bought takes effect
+/// as a purchase here would: the banner goes, and so do the offers that sell it.
+bool AddGrants(const Json& grants) {
+    const bool hadNoAds = GameData::IsRemoveAds();
+    const bool added = GameData::AddMissingGrants(grants);
+    if (!hadNoAds && GameData::IsRemoveAds()) AdsManager::I().PurchaseRemoveAds();
+    return added;
+}
+
 /// What can be bought once for each account, by product key, and whether the local data holds it.
 constexpr std::pair<std::string_view, bool (*)()> kSoldOnce[] = {{"mergePass", GameData::IsBattlePassBought},
                                                                  {"removeAds", GameData::IsRemoveAds},
@@ -154,9 +165,13 @@ void FirebaseServer::CheckSale(const Product& product,
     const std::string account = *FirebaseAuth::I().GetUserIdReal();
     // With the account's grants added, the local data holds what the account holds.
     const auto onGrants = [answer, account, isHeld = once->second](const BackendResult<std::string>& reply) {
+        // Another account's data, since a sign-out, takes none of them.
+        if (FirebaseAuth::I().GetUserIdReal() != account) return;
         const std::optional<Json> grants = AccountGrants(reply, account);
+        if (grants) AddGrants(*grants);
+        // An answer after the overlay has let the player go opens no sheet: the player has moved on.
+        if (!RestorePanel::I().IsStarted()) return;
         if (!grants) return answer(PurchaseFailure::StoreUnavailable);
-        GameData::AddMissingGrants(*grants);
         answer(isHeld() ? std::optional(PurchaseFailure::AlreadyOwned) : std::nullopt);
     };
     BackendLink::Ask(this, onGrants, &BackendClient::ReadGrants);
@@ -215,7 +230,7 @@ Routine FirebaseServer::IELoadPlayer2(bool restart, bool& success) {
         while (!*reply) co_await NextFrame();
         if (!Apply(**reply, **meta)) co_return;
     }
-    const bool added = GameData::AddMissingGrants(*grants);
+    const bool added = AddGrants(*grants);
     if (status == GameData::kUpload || added || !unsent.empty()) {
         Note(">>Save");
         const auto reply = BackendLink::Begin(this, &BackendClient::WriteTree, path, CloudDocument(account));

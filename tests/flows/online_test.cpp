@@ -9,6 +9,7 @@
 #include "engine/core/device.h"
 #include "game/data/cloud_save.h"
 #include "game/data/game_data.h"
+#include "game/data/paid_grants.h"
 #include "online/firebase_auth.h"
 #include "online/firebase_remote_config_mgr.h"
 #include "online/firebase_server.h"
@@ -355,6 +356,85 @@ TEST_F(Online, WhatIsSoldOnceIsUnlockedInsteadOfSoldAgain) {
     const auto reply = BackendLink::Begin(&FirebaseServer::I(), &BackendClient::ReadGrants);
     WaitUntil([&reply] { return reply->has_value(); });
     EXPECT_EQ(Json::parse(***reply)["grants"].size(), 1u);
+}
+
+TEST_F(Online, AdRemovalBoughtOnAnotherInstallEndsTheBannerAndItsOffersHere) {
+    StartAtHome();
+    SignIn();
+    Go("Home/OnShopClicked");
+    Go("Shop/OnCloseClicked");
+    WaitUntil([this] { return Shows("Banner/Ad"); });
+    const Json grant{
+        {"userId", *FirebaseAuth::I().GetUserIdReal()},
+        {"id", Device::NewId()},
+        {"product", "plinthar.remove_ads"},
+        {"goods",
+         {{"coins", 0}, {"hammers", 0}, {"colors", 0}, {"pass", false}, {"noAds", true}, {"season", 0}}}};
+    BackendLink::Begin(nullptr, &BackendClient::KeepGrant, grant.dump());
+    Tap("Home/OnBoughtRemoveAd");
+    Wait(1);
+    EXPECT_EQ(State()["sheet"], nullptr);
+    EXPECT_EQ(State()["overlay"], nullptr);
+    EXPECT_EQ(Pref("RemoveAds"), 1);
+    EXPECT_FALSE(Shows("Banner/Ad"));
+    EXPECT_FALSE(Shows("Home/OnBoughtRemoveAd"));
+}
+
+TEST_F(Online, AdRemovalReachesAnInstallThatDownloadsTheSaveOfTheOneThatBoughtIt) {
+    Serve();
+    const TempFolder second;
+    SwitchTo(folder, {{"gamesCount", 3}});
+    SignIn();
+    Buy("Home/OnBoughtRemoveAd");
+    Wait(1.5);
+    // The save lists the grant, though ad removal stays out of it.
+    ASSERT_EQ(CloudData()["PaidGrants"].size(), 1u);
+
+    SwitchTo(second);
+    SignIn();
+    EXPECT_EQ(Pref("RemoveAds"), 1);
+    EXPECT_FALSE(Shows("Home/OnBoughtRemoveAd"));
+}
+
+TEST_F(Online, ALateAnswerOfTheAccountsGrantsOpensNoSheetAfterThePlayerHasMovedOn) {
+    StartAtHome();
+    SignIn();
+    Go("Home/OnBattlePassClicked");
+    Go("MergePass/OnButtonActivateClicked");
+    Do("service backend hold");
+    Tap("MergePassActivate/OnBoughtBattlePass");
+    WaitUntil([this] { return State()["overlay"] == "TIME OUT"; });
+    Wait(2.1);
+    Go("MergePassActivate/OnButtonCloseClicked");
+    Go("MergePass/OnButtonCloseClicked");
+    Go("Home/OnPlayClick");
+    Do("service backend ok");
+    Wait(1);
+    EXPECT_EQ(State()["sheet"], nullptr);
+    EXPECT_EQ(State()["overlay"], nullptr);
+    EXPECT_EQ(State()["timeScale"], 1);
+    EXPECT_EQ(Pref("battlePassBought"), 0);
+}
+
+TEST_F(Online, ALateAnswerOfTheAccountsGrantsGivesNothingToTheNextOne) {
+    StartAtHome();
+    SignIn();
+    BuyInShop("OnBoughtPack02");
+    SignOut();
+    SignIn();
+    ASSERT_GE(Coins(), 1500);
+    Go("Home/OnBattlePassClicked");
+    Go("MergePass/OnButtonActivateClicked");
+    Do("service backend hold");
+    Tap("MergePassActivate/OnBoughtBattlePass");
+    WaitUntil([this] { return State()["overlay"] == "TIME OUT"; });
+    // Signed out meanwhile, as the settings would, before the answer comes.
+    GameData::ClearSave();
+    FirebaseAuth::I().SignOut();
+    Do("service backend ok");
+    Wait(1);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_TRUE(GameData::HeldGrants().empty());
 }
 
 TEST_F(Online, ALateAnswerToADeletionOnlySignsOut) {
@@ -706,12 +786,17 @@ TEST_F(Online, ADamagedBackendDatabaseIsSetAsideAndTheGameSignsInAgain) {
     SignIn();
     EXPECT_EQ(CloudData()["CoinQuantity"], 700);
     Quit();
-    // A database that is gone is the same.
-    std::filesystem::remove(database);
-    StartAtHome();
-    EXPECT_TRUE(FirebaseAuth::I().IsLoggedIn());
-    EXPECT_TRUE(FirebaseAuth::I().IsAnonymous());
-    Quit();
+    // A database that is gone or emptied is the same.
+    for (const bool emptied : {false, true}) {
+        emptied ? static_cast<void>(std::ofstream(database, std::ios::trunc))
+                : static_cast<void>(std::filesystem::remove(database));
+        StartAtHome();
+        EXPECT_TRUE(FirebaseAuth::I().IsLoggedIn());
+        EXPECT_TRUE(FirebaseAuth::I().IsAnonymous());
+        BackToHome();
+        SignIn();
+        Quit();
+    }
 
     std::ifstream log(folder.Path() / "log.txt");
     int damaged = 0;
@@ -719,6 +804,29 @@ TEST_F(Online, ADamagedBackendDatabaseIsSetAsideAndTheGameSignsInAgain) {
     EXPECT_EQ(damaged, 1);
     std::ifstream earlier(database.string() + ".damaged-1");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "an earlier one");
+}
+
+TEST_F(Online, WhatAnAccountBoughtOutlivesTheBuiltInBackendsDatabase) {
+    StartAtHome();
+    SignIn();
+    const int coins = Coins() + 600;
+    BuyInShop("OnBoughtPack01");
+    Quit();
+    std::ofstream(folder.Path() / "backend" / "backend.db", std::ios::trunc) << std::string(8192, 'x');
+    ExpectError("It is kept as");
+
+    // The account went with the database, as if deleted, so the purchase goes with the guest to the next.
+    StartAtHome();
+    BackToHome();
+    EXPECT_EQ(Coins(), coins);
+    SignIn();
+    EXPECT_EQ(CloudData()["CoinQuantity"], coins);
+    const auto reply = BackendLink::Begin(&FirebaseServer::I(), &BackendClient::ReadGrants);
+    WaitUntil([&reply] { return reply->has_value(); });
+    EXPECT_EQ(Json::parse(***reply)["grants"].size(), 1u);
+    SignOut();
+    SignIn();
+    EXPECT_EQ(Coins(), coins);
 }
 
 TEST_F(Online, AGuestWhoSignsInBringsItsRowAndIsOnTheBoardsOnce) {

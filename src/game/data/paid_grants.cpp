@@ -5,11 +5,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "backend/grants.h"
 #include "engine/core/device.h"
 #include "engine/storage/prefs.h"
 #include "framework/json_extension.h"
 #include "game/data/game_data.h"
+#include "services/backend/backend_client.h"
 #include "services/settings.h"
 
 using namespace Kestrum::ExtensionMethods::JSONExtension;
@@ -176,7 +176,7 @@ Json ReadPaidGrants(std::string_view answer, std::string_view account) {
     if (!reply.is_object() || !reply.contains("grants") || !reply["grants"].is_array())
         throw std::runtime_error("The backend's paid grants are not a list.");
     for (const Json& grant : reply["grants"]) {
-        Backend::Grants::Check(grant);
+        BackendClient::CheckGrant(grant);
         if (!Settings::Get().ProductById(grant["product"].get<std::string>()))
             throw std::runtime_error(
                 fmt::format("A paid grant is of an unknown product, {}.", grant["product"].dump()));
@@ -190,11 +190,12 @@ bool AddMissingGrants(const Json& grants) {
     Json held = Stored(kHeldGrants);
     bool added = false;
     for (const Json& grant : grants) {
-        if (Lists(held, grant["id"])) continue;
         const Json& goods = grant["goods"];
+        // Ad removal stays with the device and out of the save, so a save that lists its grant lacks it.
+        if (goods["noAds"].get<bool>() && !IsRemoveAds()) RemoveAd();
+        if (Lists(held, grant["id"])) continue;
         for (const Amount& amount : kAmounts) amount.add(goods[amount.key].get<int>());
         if (goods["pass"].get<bool>()) KeepPass(goods["season"].get<int>());
-        if (goods["noAds"].get<bool>()) RemoveAd();
         held.push_back(grant["id"]);
         added = true;
     }
@@ -209,7 +210,7 @@ Json HeldGrants() {
 Json CheckedHeldGrants(const Json& data) {
     if (!data.contains(kGrantsMember)) return Json::array();
     const Json& ids = data[kGrantsMember];
-    if (!ids.is_array() || !std::ranges::all_of(ids, Backend::Grants::IsId))
+    if (!ids.is_array() || !std::ranges::all_of(ids, BackendClient::IsGrantId))
         throw std::runtime_error("The cloud save has no usable \"PaidGrants\"");
     return ids;
 }

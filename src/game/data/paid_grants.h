@@ -40,7 +40,8 @@ void RenamePaidGrant(std::string_view id);
 /// The grants of the backend's answer, all of them the account's. Throws std::runtime_error, with a reason,
 /// when one is malformed, of an unknown product or of another account.
 nlohmann::ordered_json ReadPaidGrants(std::string_view answer, std::string_view account);
-/// Adds, once, each grant whose goods the local data does not hold. True when it added any.
+/// Adds, once, each grant whose goods the local data does not hold, and ad removal, which no save carries,
+/// from every grant that brings it. True when it added any grant.
 bool AddMissingGrants(const nlohmann::ordered_json& grants);
 
 /// The ids of the grants that the local data holds, as a save lists them.

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/grants.h"
 #include "engine/net/http.h"
 #include "services/backend/http_exchange.h"
 
@@ -149,6 +150,14 @@ BackendResult<std::string> BackendClient::ReadGrants(std::stop_token stop) {
 
 BackendResult<> BackendClient::KeepGrant(const std::string& grant, std::stop_token stop) {
     return Acknowledged(SendSignedIn({"POST", Backend::kGrantsPath, grant}, stop));
+}
+
+bool BackendClient::IsGrantId(const Json& id) {
+    return Backend::Grants::IsId(id);
+}
+
+void BackendClient::CheckGrant(const Json& grant) {
+    Backend::Grants::Check(grant);
 }
 
 BackendResult<std::vector<BoardRow>> BackendClient::Top(const std::string& board, const std::string& session,

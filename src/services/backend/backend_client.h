@@ -5,6 +5,8 @@
 #include <stop_token>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "backend/protocol.h"
 #include "services/backend/backend_result.h"
 #include "services/backend/credential_store.h"
@@ -85,6 +87,11 @@ public:
     /// Has the backend keep a paid grant, a JSON object, for the current account. Sending it again does no
     /// harm.
     BackendResult<> KeepGrant(const std::string& grant, std::stop_token stop);
+    /// Whether the value has the form of a purchase id, as the backend takes it.
+    static bool IsGrantId(const nlohmann::ordered_json& id);
+    /// Throws std::runtime_error, with the reason, for a grant whose id, product or goods the backend
+    /// refuses.
+    static void CheckGrant(const nlohmann::ordered_json& grant);
 
     /// Up to 50 rows, best first. Needs no sign-in.
     BackendResult<std::vector<BoardRow>> Top(const std::string& board, const std::string& session,

@@ -26,6 +26,7 @@ struct Link final : Component {
 
     std::optional<BackendUser> user;
     bool isUserKnown = false;
+    std::optional<std::string> lostAccount;
     Event<> userChanged;
 };
 
@@ -45,29 +46,34 @@ void Prepare(Setup setup) {
 void Connect() {
     Link& link = Current();
     const std::filesystem::path& folder = Host::Current().Options().dataDir;
-    // A new database of the built-in server, in place of one gone or damaged, knows no session: the game
-    // signs in afresh at once, keeping the install's secret, and sends what it has again.
+    // A new database of the built-in server, in place of one gone, emptied or damaged, knows no session: the
+    // game signs in afresh at once, keeping the install's secret, and sends what it has again.
     const auto isMadeAnew = std::make_shared<bool>(false);
     if (link.setup.url.empty()) {
-        const std::filesystem::path database = folder / "backend";
-        *isMadeAnew = !std::filesystem::exists(database / "backend.db");
-        const auto replaced = [isMadeAnew](std::string_view fault, std::string_view aside) {
+        const auto replaced = [](std::string_view fault, std::string_view aside) {
             Log::Error("[Backend] The database was damaged ({}). It is kept as {}; starting afresh.", fault,
                        aside);
-            *isMadeAnew = true;
         };
         link.server.emplace(
-            Backend::Options{.dataDir = database,
+            Backend::Options{.dataDir = folder / "backend",
                              .passwordCost = link.setup.passwordCost,
                              .onError = [](std::string_view fault) { Log::Error("[Backend] {}", fault); },
-                             .onDamaged = replaced});
+                             .onDamaged = replaced,
+                             .onEmpty = [isMadeAnew] { *isMadeAnew = true; }});
     }
     const auto& names = Settings::Get().backend;
     link.client.emplace(BackendClientOptions{
         link.server ? link.server->Url() : link.setup.url, folder, link.server.has_value(),
         names.postScoreFunction, names.ownRankFunction, names.deleteAccountFunction, names.serverInfoPath});
-    if (*isMadeAnew) link.client->SignOut();
+    if (*isMadeAnew) {
+        const auto session = link.client->SignOut();
+        if (session && !session->user.isAnonymous) link.lostAccount = session->user.id;
+    }
     link.isConnected = true;
+}
+
+const std::optional<std::string>& AccountLostWithDatabase() {
+    return Current().lostAccount;
 }
 
 const std::optional<BackendUser>& CurrentUser() {

@@ -25,6 +25,10 @@ void Prepare(Setup setup);
 /// when the server cannot start. Until it has returned, every request fails.
 void Connect();
 
+/// The account that was signed in to the built-in server when its database had to be made anew at this
+/// start: the account went with the old database, and its session was forgotten.
+const std::optional<std::string>& AccountLostWithDatabase();
+
 /// Who is signed in, as far as the answers so far have told.
 const std::optional<BackendUser>& CurrentUser();
 /// Raised when the sign-in first becomes known, and at each change.

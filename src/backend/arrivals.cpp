@@ -354,6 +354,12 @@ void Arrivals::TakeNewcomers(std::vector<Waiting>& waiting) {
     for (const int socket : newcomers) {
         auto [address, port] = PeerOf(socket);
         Connection connection(socket, std::move(address), port, _seats);
+        // A proxy's connection is seated once its head names the client. One that has no seat makes no room.
+        const bool isProxy = _limits.trustedProxy && _limits.trustedProxy->Contains(connection.Address());
+        if (!isProxy && !connection.Seat(connection.Address())) {
+            TurnAway(socket, kTooManyAttempts, "Too many connections from your address.");
+            continue;
+        }
         // Each carries one request, so the oldest still arriving has gone longest without a whole one.
         if (_seats->Open() > _limits.mostConnections) {
             const auto oldest = std::ranges::find_if(
@@ -364,12 +370,6 @@ void Arrivals::TakeNewcomers(std::vector<Waiting>& waiting) {
             }
             TurnAway(oldest->connection.Socket(), kUnavailable, kBusy);
             oldest->connection.Close();
-        }
-        // A proxy's connection is seated once its head names the client.
-        const bool isProxy = _limits.trustedProxy && _limits.trustedProxy->Contains(connection.Address());
-        if (!isProxy && !connection.Seat(connection.Address())) {
-            TurnAway(socket, kTooManyAttempts, "Too many connections from your address.");
-            continue;
         }
         SetBlocking(socket, false);
         waiting.push_back({std::move(connection), SteadyClock::now() + _limits.deadline});

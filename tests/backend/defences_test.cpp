@@ -61,6 +61,23 @@ TEST_F(ServerTest, ARequestThatTakesTooLongIsTurnedAwayAndGivesBackItsPlace) {
     EXPECT_EQ(StatusOfRaw(prompt.Answer()), kOk);
 }
 
+TEST_F(ServerTest, AtTheConnectionCapOnlyANewcomerWithASeatMakesRoom) {
+    options.requestDeadline = std::chrono::hours(1);
+    options.connectionsPerAddress = 2;
+    options.mostConnections = 3;
+    Restart();
+    RawPeer oldest(Loopback(2), server->Url());
+    oldest.Send(kHalfRequest);
+    std::vector<RawPeer> crowd;
+    for (int i = 0; i < options.connectionsPerAddress; ++i) {
+        crowd.emplace_back(Loopback(3), server->Url()).Send(kHalfRequest);
+    }
+    // The crowd's address holds all its seats: coming again closes nobody else's.
+    EXPECT_EQ(StatusOfRaw(RawPeer(Loopback(3), server->Url()).Answer()), kTooManyAttempts);
+    oldest.Send("st: plinthar\r\n\r\n");
+    EXPECT_EQ(StatusOfRaw(oldest.Answer()), kOk);
+}
+
 TEST_F(ServerTest, ManyLargeRequestsStillArrivingHoldOnlyTheirBudgetAndTheLargestGoes) {
     constexpr std::size_t kBody = 60 * 1024;
     options.heldBytes = 64 * 1024;
@@ -175,6 +192,34 @@ TEST_F(ServerTest, ATrustedProxyIsAnAddressOrANetworkAndEachClientBehindItHoldsI
     RawPeer other = through("10.0.0.2");
     other.Send("2");
     EXPECT_EQ(StatusOfRaw(other.Answer()), kUnauthorized);
+}
+
+TEST_F(ServerTest, BehindATrustedProxyTheBudgetTakesFromTheClientThatHoldsTheMostCountingANetworkAsOne) {
+    constexpr std::size_t kPart = 12 * 1024;
+    options.trustedProxy = "127.0.0.4";
+    options.requestDeadline = std::chrono::hours(1);
+    options.heldBytes = 2 * kPart + kPart / 2;
+    Restart();
+    // Each sends its head and part of its body.
+    const auto through = [&](const char* client, std::size_t part) {
+        RawPeer peer(Loopback(4), server->Url());
+        const std::string put = RawRequest("PUT", "/v1/tree/UserData/someone", std::string(2 * kPart, '1'),
+                                           fmt::format("X-Forwarded-For: {}\r\n", client));
+        peer.Send(put.substr(0, put.find("\r\n\r\n") + 4 + part));
+        return peer;
+    };
+    // Two addresses of one network hold more than the one address that holds the most alone.
+    RawPeer first = through("2001:db8:1::1", kPart);
+    RawPeer second = through("2001:db8:1::2", kPart);
+    RawPeer other = through("10.0.0.2", kPart + kPart / 8);
+    constexpr int kPatienceMilliseconds = 60'000;
+    pollfd turnedAway{first.Socket(), POLLIN, 0};
+    ASSERT_EQ(poll(&turnedAway, 1, kPatienceMilliseconds), 1);
+    EXPECT_EQ(StatusOfRaw(first.Answer()), kUnavailable);
+    // Once a later request has been heard, the others are known to be still waiting.
+    EXPECT_TRUE(Install("a").ServerInfo({}));
+    std::vector<pollfd> answered{{second.Socket(), POLLIN, 0}, {other.Socket(), POLLIN, 0}};
+    EXPECT_EQ(poll(answered.data(), answered.size(), 0), 0);
 }
 
 TEST_F(ServerTest, WholeRequestsWaitingForAWorkerCountInTheBudget) {

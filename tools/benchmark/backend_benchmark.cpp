@@ -8,6 +8,7 @@
 
 #include "backend/database.h"
 #include "backend/server.h"
+#include "full_board.h"
 #include "services/backend/backend_client.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
@@ -52,23 +53,7 @@ struct CrowdedSqlite {
 /// made once for all the cases that use it.
 struct CrowdedPostgres {
     CrowdedPostgres() {
-        Backend::Database::Open({.database = schema.Url()});
-        // Counted once at the end, rather than by the database's trigger for each player.
-        schema.Run(fmt::format(
-            "INSERT INTO users (id, secret_hash) SELECT 'user-' || i, '' FROM generate_series(1, {0}) i;"
-            "ALTER TABLE scores DISABLE TRIGGER USER;"
-            "INSERT INTO scores (player, user_id, value, name, country, avatar) "
-            "SELECT 'user-' || i, 'user-' || i, i % {1}, 'Player', "
-            "(ARRAY['DE', 'FR', 'GB', 'US'])[i % 4 + 1], 'fox' FROM generate_series(1, {0}) i;"
-            "ALTER TABLE scores ENABLE TRIGGER USER;"
-            "INSERT INTO board_counts SELECT 'Global', value, arrival / 8192, count(*) FROM scores "
-            "GROUP BY value, arrival / 8192;"
-            "INSERT INTO board_counts SELECT 'Country_' || country, value, arrival / 8192, count(*) "
-            "FROM scores GROUP BY country, value, arrival / 8192;"
-            "ANALYZE",
-            kPostgresPlayers, kValues));
-        pqxx::connection connection(schema.Url());
-        pqxx::nontransaction(connection).exec("VACUUM ANALYZE scores");
+        FillBoards(schema, kPostgresPlayers, kValues);
         CrowdedSqlite::Join(client);
     }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <deque>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 #include <sys/resource.h>
 
 #include "backend/protocol.h"
+#include "full_board.h"
 #include "services/backend/backend_client.h"
 #include "support/child_process.h"
 #include "support/raw_peer.h"
@@ -72,18 +74,32 @@ void OpenAllFiles() {
     setrlimit(RLIMIT_NOFILE, &files);
 }
 
-/// Times an honest request, again and again, until the press is over, and reports the share answered within
-/// a second, the 99th percentile and the peak memory.
+/// Times an honest request asked every 100 ms, each on its own whether the others have been answered or not,
+/// as players who come at their own pace, until the press is over. Reports the share answered within a second
+/// (a refusal is not), the 50th and 99th percentiles, the longest wait and the peak memory.
 void MeasureHonest(benchmark::State& state, const BackendProcess& backend,
                    const std::function<bool(BackendClient&)>& request, const std::atomic<bool>& isOver) {
+    constexpr std::chrono::milliseconds kEvery{100};
     const TempFolder folder;
-    BackendClient client{{backend.url, folder.Path()}};
+    std::mutex mutex;
     std::vector<double> seconds;
     int failures = 0;
-    while (!isOver) {
-        const auto start = SteadyClock::now();
-        failures += request(client) ? 0 : 1;
-        seconds.push_back(std::chrono::duration<double>(SteadyClock::now() - start).count());
+    int answeredWithinASecond = 0;
+    {
+        std::vector<std::jthread> asking;
+        for (auto next = SteadyClock::now(); !isOver; next += kEvery) {
+            std::this_thread::sleep_until(next);
+            asking.emplace_back([&] {
+                BackendClient client{{backend.url, folder.Path()}};
+                const auto start = SteadyClock::now();
+                const bool isAnswered = request(client);
+                const double took = std::chrono::duration<double>(SteadyClock::now() - start).count();
+                const std::scoped_lock lock(mutex);
+                seconds.push_back(took);
+                failures += isAnswered ? 0 : 1;
+                answeredWithinASecond += isAnswered && took <= 1 ? 1 : 0;
+            });
+        }
     }
     std::ranges::sort(seconds);
     const auto percentile = [&](double share) {
@@ -91,9 +107,9 @@ void MeasureHonest(benchmark::State& state, const BackendProcess& backend,
     };
     state.counters["honest_p50_ms"] = percentile(0.5) * 1000;
     state.counters["honest_p99_ms"] = percentile(0.99) * 1000;
+    state.counters["honest_max_ms"] = seconds.back() * 1000;
     state.counters["within_1s_%"] =
-        100.0 * static_cast<double>(std::ranges::count_if(seconds, [](double each) { return each <= 1; })) /
-        static_cast<double>(seconds.size());
+        100.0 * static_cast<double>(answeredWithinASecond) / static_cast<double>(seconds.size());
     state.counters["honest_failed"] = failures;
     state.counters["peak_MiB"] = backend.PeakMebibytes();
 }
@@ -154,7 +170,11 @@ void PostgresBigBodies(benchmark::State& state) {
         state.SkipWithError("Set PLINTHAR_TEST_POSTGRES to a PostgreSQL server.");
         return;
     }
+    // The boards of a busy game, so that the honest top list and the crowd's saves meet a full store.
+    constexpr int kPlayers = 1'000'000;
+    constexpr int kValues = 20;
     const ScratchSchema schema;
+    FillBoards(schema, kPlayers, kValues);
     BigBodies(state, {"--database", schema.Url()});
 }
 

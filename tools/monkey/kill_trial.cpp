@@ -281,11 +281,10 @@ AccountRecord ReadAccount(const std::filesystem::path& database) {
     SQLite::Statement saves(
         backend,
         "SELECT json FROM saves JOIN users ON users.id = saves.user_id WHERE users.name IS NOT NULL");
-    if (!saves.executeStep() || saves.executeStep())
-        throw Finding("the backend holds no single save of the account");
-    saves.reset();
-    saves.executeStep();
-    const nlohmann::json data = nlohmann::json::parse(saves.getColumn(0).getString(), nullptr, false)["Data"];
+    // The trial's one account, which has a name.
+    if (!saves.executeStep()) throw Finding("the backend holds no save of the account");
+    const nlohmann::json save = nlohmann::json::parse(saves.getColumn(0).getString(), nullptr, false);
+    const nlohmann::json data = save.is_object() ? save.value("Data", nlohmann::json()) : nlohmann::json();
     if (!data.is_object()) throw Finding("the account's save has no data");
     for (const auto& [key, member] : kSavedGoods)
         account.saved[key] =
@@ -331,8 +330,7 @@ Goods AccountHolds(const AccountRecord& account, const std::map<std::string, nlo
 /// holds; and, with an order that was paid for and not yet granted at the kill, also that order's goods on
 /// top, which the next start grants (and must, once it has run past the payment).
 std::pair<Goods, Goods> AccountOutcomes(const AccountRecord& account, const Rehearsal& rehearsal,
-                                        int answered, const Goods& stored) {
-    const std::size_t nextLine = std::min<std::size_t>(answered + 1, rehearsal.lines.size());
+                                        int answered, std::size_t nextLine, const Goods& stored) {
     const auto purchases = AccountPurchases(
         account, OwnGrants(), std::array{rehearsal.grants[answered], rehearsal.grants[nextLine]});
     const Goods holds = AccountHolds(account, purchases, stored);
@@ -352,8 +350,7 @@ std::pair<Goods, Goods> AccountOutcomes(const AccountRecord& account, const Rehe
 /// What the account's save holds of what was paid for.
 Goods AccountGoods() {
     Goods goods;
-    for (const char* key : {"diamond", "boosterHammer", "boosterColor", "battlePassBought"})
-        goods[key] = Prefs::GetInt(key, 0);
+    for (const auto& [key, _] : kSavedGoods) goods[key] = Prefs::GetInt(key, 0);
     return goods;
 }
 
@@ -459,7 +456,7 @@ void RunKillTrial(Trial& trial) {
     const bool awaitsTheRecord = AwaitsTheRecord();
     Require("after the kill", stored, held[answered], held[nextLine]);
     std::optional<std::pair<Goods, Goods>> accountHolds;
-    if (account) accountHolds = AccountOutcomes(*account, rehearsal, answered, stored);
+    if (account) accountHolds = AccountOutcomes(*account, rehearsal, answered, nextLine, stored);
     player->Settle();
     if (accountHolds)
         Require("after the next start", GoodsHeld(road), accountHolds->first, accountHolds->second);

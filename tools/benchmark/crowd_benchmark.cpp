@@ -39,15 +39,9 @@ std::string CrowdAddress(int index) {
 /// A backend process of its own, so that its memory is its alone, within the open-file limit given.
 struct BackendProcess {
     BackendProcess(const std::vector<std::string>& store, rlim_t files) {
-        rlimit ours{};
-        getrlimit(RLIMIT_NOFILE, &ours);
-        rlimit theirs = ours;
-        theirs.rlim_cur = files;
-        setrlimit(RLIMIT_NOFILE, &theirs);
         std::vector<std::string> arguments{"--port", "0"};
         arguments.insert(arguments.end(), store.begin(), store.end());
-        process.emplace("plinthar-backend", arguments);
-        setrlimit(RLIMIT_NOFILE, &ours);
+        process.emplace("plinthar-backend", arguments, std::vector<std::string>(), files);
         const std::string line = process->ReadLine();
         url = line.substr(line.find("http"));
     }

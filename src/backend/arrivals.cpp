@@ -134,11 +134,6 @@ std::string AddressKey(const std::string& address) {
     return std::string(text) + "/64";
 }
 
-bool IsAddress(const std::string& text) {
-    unsigned char bytes[sizeof(in6_addr)];
-    return inet_pton(AF_INET, text.c_str(), bytes) == 1 || inet_pton(AF_INET6, text.c_str(), bytes) == 1;
-}
-
 Network::Network(const std::string& text) {
     const std::size_t slash = text.find('/');
     _bytes = BytesOf(text.substr(0, slash));
@@ -383,7 +378,7 @@ bool Arrivals::SeatOnceHeard(Waiting& each, std::string_view head) const {
     std::string client = connection.Address();
     if (forwarded) {
         client = Trimmed(forwarded->substr(forwarded->rfind(',') + 1));
-        if (!IsAddress(client)) {
+        if (BytesOf(client).empty()) {
             TurnAway(connection.Socket(), kBadRequest, "The forwarded address is not an address.");
             return false;
         }

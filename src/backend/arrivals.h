@@ -23,9 +23,6 @@ namespace Backend {
 /// which are one network's.
 std::string AddressKey(const std::string& address);
 
-/// Whether the text is an IPv4 or IPv6 address.
-bool IsAddress(const std::string& text);
-
 /// An IP address, or a network such as "10.0.0.0/8" or "fd00::/8".
 class Network {
 public:

@@ -20,12 +20,13 @@ constexpr std::int64_t kMostBoosters = 100'000;
 constexpr std::int64_t kFirstSeason = 200001;
 constexpr std::int64_t kLastSeason = 999912;
 
-struct Amount {
+/// A whole number of the goods, and the most that a grant may bring of it.
+struct Bounded {
     const char* key;
     std::int64_t most;
 };
 
-constexpr Amount kAmounts[] = {{"coins", kMostCoins}, {"hammers", kMostBoosters}, {"colors", kMostBoosters}};
+constexpr Bounded kAmounts[] = {{"coins", kMostCoins}, {"hammers", kMostBoosters}, {"colors", kMostBoosters}};
 constexpr const char* kFlags[] = {"pass", "noAds"};
 
 bool IsIdCharacter(char c) {

@@ -65,12 +65,9 @@ void Throttle::Fail(const std::string& account, const std::string& address, std:
         "INSERT INTO password_guesses (account, address, failures, next_attempt) VALUES ($1, $2, 0, 0) "
         "ON CONFLICT (account, address) DO UPDATE SET failures = password_guesses.failures",
         account, address);
-    const std::int64_t failures =
-        _database
-            .Query("SELECT failures FROM password_guesses WHERE account = $1 AND address = $2", account,
-                   address)[0]
-            .Integer(0) +
-        1;
+    const Rows known = _database.Query(
+        "SELECT failures FROM password_guesses WHERE account = $1 AND address = $2", account, address);
+    const std::int64_t failures = known[0].Integer(0) + 1;
     const std::int64_t doublings = std::min<std::int64_t>(failures - kFailuresBeforeWait, kMaxDoublings);
     const std::int64_t next = doublings < 0 ? now : now + (kFirstWaitSeconds << doublings);
     _database.Query(

@@ -48,7 +48,7 @@ std::string GuestId() {
 void KeepGuestIdOfSession() {
     const std::optional<BackendUser>& user = BackendLink::CurrentUser();
     if (!user || !user->isAnonymous || !Device::IsId(user->deviceId)) return;
-    if (user->deviceId != Prefs::GetText(kGuestIdKey)) Prefs::SetText(kGuestIdKey, user->deviceId);
+    Prefs::SetText(kGuestIdKey, user->deviceId);
 }
 
 /// An install that has lost its sign-in cannot prove that its id is its own any more.

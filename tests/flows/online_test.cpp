@@ -128,6 +128,25 @@ protected:
         return Json::parse((**reply)->value_or("null"));
     }
 
+    /// The grants that the backend keeps for the account that is signed in.
+    Json AccountGrants() {
+        const auto reply = BackendLink::Begin(&FirebaseServer::I(), &BackendClient::ReadGrants);
+        WaitUntil([&reply] { return reply->has_value(); });
+        return Json::parse(***reply)["grants"];
+    }
+
+    /// Another install of the account that is signed in has bought the product, which brought these goods.
+    void BoughtElsewhere(const std::string& product, const Json& goods) {
+        Json all{{"coins", 0},    {"hammers", 0},   {"colors", 0},
+                 {"pass", false}, {"noAds", false}, {"season", 0}};
+        all.update(goods);
+        const Json grant{{"userId", *FirebaseAuth::I().GetUserIdReal()},
+                         {"id", Device::NewId()},
+                         {"product", product},
+                         {"goods", all}};
+        BackendLink::Begin(nullptr, &BackendClient::KeepGrant, grant.dump());
+    }
+
     /// Plays on another device, or on this one again.
     void SwitchTo(const TempFolder& player, const Presets& presets = {}) {
         setup.host.options.dataDir = player.Path();
@@ -213,15 +232,6 @@ TEST_F(Online, TwoGamesMeetOnTheBoardAndHandOverAnAccount) {
 TEST_F(Online, APurchaseIsNeverWipedByAnotherDeviceOnTheSameAccount) {
     Serve();
     const TempFolder second;
-    // A download reloads the scene.
-    const auto sync = [this] {
-        Wait(1);
-        Settle();
-        BackToHome();
-    };
-    const auto playAGame = [this] {
-        Do(fmt::format("pref gamesCount {}", Pref("gamesCount").get<int>() + 1));
-    };
 
     SwitchTo(folder, {{"diamond", 50}, {"gamesCount", 3}});
     SignIn();
@@ -242,22 +252,22 @@ TEST_F(Online, APurchaseIsNeverWipedByAnotherDeviceOnTheSameAccount) {
 
     // Its summary is ahead, so it uploads its own progress, but with the account's purchases added.
     SwitchTo(second);
-    playAGame();
+    PlayAGame();
     SwitchTo(second);
     EXPECT_EQ(Coins(), 2150);
 
     // The first device downloads, keeps what it bought, and sends it up again.
     SwitchTo(folder);
-    sync();
+    Synced();
     EXPECT_EQ(Coins(), 2150);
     SwitchTo(second);
-    playAGame();
+    PlayAGame();
     SwitchTo(second);
     SwitchTo(folder);
-    playAGame();
-    playAGame();
+    PlayAGame();
+    PlayAGame();
     SwitchTo(folder);
-    sync();
+    Synced();
     EXPECT_EQ(Coins(), 2150);
 
     // Another account does not receive them.
@@ -378,17 +388,7 @@ TEST_F(Online, WhatIsSoldOnceIsUnlockedInsteadOfSoldAgain) {
     SignIn();
     // Another install of the account has bought the season's premium since this one's last sync.
     const int season = GameData::CurrentMergePass().Year() * 100 + GameData::CurrentMergePass().Month();
-    const Json grant{{"userId", *FirebaseAuth::I().GetUserIdReal()},
-                     {"id", Device::NewId()},
-                     {"product", "plinthar.season_premium"},
-                     {"goods",
-                      {{"coins", 0},
-                       {"hammers", 0},
-                       {"colors", 0},
-                       {"pass", true},
-                       {"noAds", false},
-                       {"season", season}}}};
-    BackendLink::Begin(nullptr, &BackendClient::KeepGrant, grant.dump());
+    BoughtElsewhere("plinthar.season_premium", {{"pass", true}, {"season", season}});
     Go("Home/OnBattlePassClicked");
     Go("MergePass/OnButtonActivateClicked");
     Tap("MergePassActivate/OnBoughtBattlePass");
@@ -396,9 +396,7 @@ TEST_F(Online, WhatIsSoldOnceIsUnlockedInsteadOfSoldAgain) {
     EXPECT_EQ(State()["sheet"], nullptr);
     EXPECT_EQ(Pref("battlePassBought"), 1);
     EXPECT_NE(Top(), "MergePassActivate");
-    const auto reply = BackendLink::Begin(&FirebaseServer::I(), &BackendClient::ReadGrants);
-    WaitUntil([&reply] { return reply->has_value(); });
-    EXPECT_EQ(Json::parse(***reply)["grants"].size(), 1u);
+    EXPECT_EQ(AccountGrants().size(), 1u);
 }
 
 TEST_F(Online, AdRemovalBoughtOnAnotherInstallEndsTheBannerAndItsOffersHere) {
@@ -407,13 +405,7 @@ TEST_F(Online, AdRemovalBoughtOnAnotherInstallEndsTheBannerAndItsOffersHere) {
     Go("Home/OnShopClicked");
     Go("Shop/OnCloseClicked");
     WaitUntil([this] { return Shows("Banner/Ad"); });
-    const Json grant{
-        {"userId", *FirebaseAuth::I().GetUserIdReal()},
-        {"id", Device::NewId()},
-        {"product", "plinthar.remove_ads"},
-        {"goods",
-         {{"coins", 0}, {"hammers", 0}, {"colors", 0}, {"pass", false}, {"noAds", true}, {"season", 0}}}};
-    BackendLink::Begin(nullptr, &BackendClient::KeepGrant, grant.dump());
+    BoughtElsewhere("plinthar.remove_ads", {{"noAds", true}});
     Tap("Home/OnBoughtRemoveAd");
     Wait(1);
     EXPECT_EQ(State()["sheet"], nullptr);
@@ -513,9 +505,7 @@ TEST_F(Online, ALateAnswerToADeletionOnlySignsOut) {
     SignIn("Bo");
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(CloudData()["CoinQuantity"], coins);
-    const auto reply = BackendLink::Begin(&FirebaseServer::I(), &BackendClient::ReadGrants);
-    WaitUntil([&reply] { return reply->has_value(); });
-    EXPECT_EQ(Json::parse(***reply)["grants"].size(), 1u);
+    EXPECT_EQ(AccountGrants().size(), 1u);
 }
 
 TEST_F(Online, APurchaseThatLostItsSignInGoesToItsOwnAccountAlone) {
@@ -738,10 +728,7 @@ TEST_F(Online, AnInstallThatLostItsSignInTakesANewIdentityAndKeepsItsData) {
     StartAtHome({{"diamond", 700}, {"gameData", SavedGame({{9, -1.5f}, {9, -0.54f}}, 700, 9)}});
     ASSERT_TRUE(FirebaseAuth::I().IsLoggedIn());
     const std::string before = *FirebaseAuth::I().GetUserIdReal();
-    Quit();
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
-        if (entry.path().filename().string().starts_with("credentials-")) std::filesystem::remove(entry);
-    }
+    LoseSignIn();
 
     StartAtHome();
     Wait(0.5);
@@ -864,9 +851,7 @@ TEST_F(Online, WhatAnAccountBoughtOutlivesTheBuiltInBackendsDatabase) {
     EXPECT_EQ(Coins(), coins);
     SignIn();
     EXPECT_EQ(CloudData()["CoinQuantity"], coins);
-    const auto reply = BackendLink::Begin(&FirebaseServer::I(), &BackendClient::ReadGrants);
-    WaitUntil([&reply] { return reply->has_value(); });
-    EXPECT_EQ(Json::parse(***reply)["grants"].size(), 1u);
+    EXPECT_EQ(AccountGrants().size(), 1u);
     SignOut();
     SignIn();
     EXPECT_EQ(Coins(), coins);

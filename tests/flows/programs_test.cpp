@@ -122,13 +122,7 @@ TEST_F(Programs, TheBackendMakesRoomForANewcomerWithinItsOpenFileLimit) {
     constexpr rlim_t kFiles = 128;
     constexpr int kSlowAddresses = 8;
     constexpr int kSlowEach = 15;
-    rlimit ours{};
-    getrlimit(RLIMIT_NOFILE, &ours);
-    rlimit lowered = ours;
-    lowered.rlim_cur = kFiles;
-    setrlimit(RLIMIT_NOFILE, &lowered);
-    ChildProcess backend("plinthar-backend", {"--port", "0", "--data-dir", folder.Path()});
-    setrlimit(RLIMIT_NOFILE, &ours);
+    ChildProcess backend("plinthar-backend", {"--port", "0", "--data-dir", folder.Path()}, {}, kFiles);
     const std::string url = backend.ReadLine().substr(std::string_view("Listening on ").size());
 
     // More slow senders than the backend has files for.

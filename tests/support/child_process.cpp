@@ -37,7 +37,7 @@ std::vector<std::string> ChangedEnvironment(const std::vector<std::string>& chan
 }  // namespace
 
 ChildProcess::ChildProcess(std::string_view program, std::vector<std::string> arguments,
-                           const std::vector<std::string>& environment) {
+                           const std::vector<std::string>& environment, rlim_t openFiles) {
     const auto path = std::filesystem::read_symlink("/proc/self/exe").parent_path() / program;
     arguments.insert(arguments.begin(), path);
     std::vector<std::string> variables = ChangedEnvironment(environment);
@@ -53,8 +53,17 @@ ChildProcess::ChildProcess(std::string_view program, std::vector<std::string> ar
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (_scratch.Path() / "errors").c_str(),
                                      O_WRONLY | O_CREAT, S_IRUSR | S_IWUSR);
+    // A spawned program inherits our limits: ours are lowered for the moment that it starts.
+    rlimit ours{};
+    getrlimit(RLIMIT_NOFILE, &ours);
+    if (openFiles != 0) {
+        rlimit theirs = ours;
+        theirs.rlim_cur = openFiles;
+        setrlimit(RLIMIT_NOFILE, &theirs);
+    }
     const int error = posix_spawn(&_pid, path.c_str(), &actions, nullptr, NullTerminated(arguments).data(),
                                   NullTerminated(variables).data());
+    if (openFiles != 0) setrlimit(RLIMIT_NOFILE, &ours);
     posix_spawn_file_actions_destroy(&actions);
     close(input[0]);
     close(output[1]);

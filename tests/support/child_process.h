@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include "support/temp_folder.h"
@@ -21,8 +22,9 @@ public:
     };
 
     /// Starts a program of the build folder. `environment` changes ours: "NAME=value" sets, "NAME" removes.
+    /// `openFiles`, unless 0, is the program's open-file limit in place of ours.
     ChildProcess(std::string_view program, std::vector<std::string> arguments,
-                 const std::vector<std::string>& environment = {});
+                 const std::vector<std::string>& environment = {}, rlim_t openFiles = 0);
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();

@@ -39,15 +39,9 @@ std::string CrowdAddress(int index) {
 /// A backend process of its own, so that its memory is its alone, within the open-file limit given.
 struct BackendProcess {
     BackendProcess(const std::vector<std::string>& store, rlim_t files) {
-        rlimit ours{};
-        getrlimit(RLIMIT_NOFILE, &ours);
-        rlimit theirs = ours;
-        theirs.rlim_cur = files;
-        setrlimit(RLIMIT_NOFILE, &theirs);
         std::vector<std::string> arguments{"--port", "0"};
         arguments.insert(arguments.end(), store.begin(), store.end());
-        process.emplace("plinthar-backend", arguments);
-        setrlimit(RLIMIT_NOFILE, &ours);
+        process.emplace("plinthar-backend", arguments, std::vector<std::string>(), files);
         const std::string line = process->ReadLine();
         url = line.substr(line.find("http"));
     }
@@ -75,10 +69,11 @@ void OpenAllFiles() {
 }
 
 /// Times an honest request asked every 100 ms, each on its own whether the others have been answered or not,
-/// as players who come at their own pace, until the press is over. Reports the share answered within a second
-/// (a refusal is not), the 50th and 99th percentiles, the longest wait and the peak memory.
+/// as players who come at their own pace, for as long as the press lasts, and then ends the press. Reports
+/// the share answered within a second (a refusal is not), the 50th and 99th percentiles, the longest wait and
+/// the peak memory.
 void MeasureHonest(benchmark::State& state, const BackendProcess& backend,
-                   const std::function<bool(BackendClient&)>& request, const std::atomic<bool>& isOver) {
+                   const std::function<bool(BackendClient&)>& request, std::atomic<bool>& isOver) {
     constexpr std::chrono::milliseconds kEvery{100};
     const TempFolder folder;
     std::mutex mutex;
@@ -87,7 +82,8 @@ void MeasureHonest(benchmark::State& state, const BackendProcess& backend,
     int answeredWithinASecond = 0;
     {
         std::vector<std::jthread> asking;
-        for (auto next = SteadyClock::now(); !isOver; next += kEvery) {
+        const auto pressed = SteadyClock::now();
+        for (auto next = pressed; next < pressed + kPress; next += kEvery) {
             std::this_thread::sleep_until(next);
             asking.emplace_back([&] {
                 BackendClient client{{backend.url, folder.Path()}};
@@ -100,6 +96,7 @@ void MeasureHonest(benchmark::State& state, const BackendProcess& backend,
                 answeredWithinASecond += isAnswered && took <= 1 ? 1 : 0;
             });
         }
+        isOver = true;
     }
     std::ranges::sort(seconds);
     const auto percentile = [&](double share) {
@@ -150,10 +147,6 @@ void BigBodies(benchmark::State& state, const std::vector<std::string>& store) {
         std::vector<std::jthread> crowd;
         for (int i = 0; i < state.range(0); ++i)
             crowd.emplace_back(PutBigSaves, backend.url, CrowdAddress(i), std::cref(isOver));
-        const std::jthread timer([&] {
-            std::this_thread::sleep_for(kPress);
-            isOver = true;
-        });
         MeasureHonest(
             state, backend, [](BackendClient& client) { return bool(client.Top("Global", "1", {})); },
             isOver);
@@ -206,10 +199,6 @@ void BackendSlowSendersAtTheFileLimit(benchmark::State& state) {
                 }
                 std::this_thread::sleep_for(kDrip);
             }
-        });
-        const std::jthread timer([&] {
-            std::this_thread::sleep_for(kPress);
-            isOver = true;
         });
         MeasureHonest(
             state, backend, [](BackendClient& client) { return bool(client.ServerInfo({})); }, isOver);

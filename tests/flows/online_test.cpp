@@ -319,6 +319,49 @@ TEST_F(Online, APurchaseReachesEveryInstallOfTheAccountWhateverItsSavesSay) {
     EXPECT_EQ(Coins(), guests + 2100);
 }
 
+// The road on which the kill trial found 200 coins "too many": they were spent in play and never uploaded.
+TEST_F(Online, AnInstallWhoseSaveLosesToMoreGamesHoldsTheAccountsSaveAndEachPurchaseOnce) {
+    Serve();
+    const TempFolder second;
+    SwitchTo(folder, {{"highestScore", "500"}, {"diamond", 0}});
+    SignIn();
+    BuyInShop("OnBoughtPack03");
+    ASSERT_EQ(CloudData()["CoinQuantity"], 3000);
+
+    // Coins spent in play, and a bundle bought while the backend is away: neither reaches the account's save.
+    Go("Home/OnPlayClick");
+    Tap("StartFrom/OnCoinBoostClicked");
+    Go("StartFrom/OnStartClicked");
+    Do("service backend fail");
+    ExpectOutage();
+    ExpectError("ReadGrants-Error");
+    ExpectError("KeepGrant-Error");
+    Go("Game/OnPauseClicked");
+    Go("Pause/OnHomeClicked");
+    BackToHome();
+    BuyInShop("OnBoughtMaster");
+    ASSERT_EQ(Coins(), 3000 - 100 + 1500);
+    Quit();
+
+    // The other install signs in, plays a game more and uploads: the account's save, with what it lacks.
+    SwitchTo(second);
+    SignIn();
+    PlayAGame();
+    PlayAGame();
+    SwitchTo(second);
+    EXPECT_EQ(Coins(), 3000);
+
+    // Its save wins, and the bundle, sent now, is added once. The coins spent here were never the account's.
+    SwitchTo(folder);
+    Synced();
+    EXPECT_EQ(Coins(), 3000 + 1500);
+    EXPECT_EQ(CloudData()["CoinQuantity"], 3000 + 1500);
+    EXPECT_EQ(CloudData()["PaidGrants"].size(), 2u);
+    SwitchTo(second);
+    Synced();
+    EXPECT_EQ(Coins(), 3000 + 1500);
+}
+
 TEST_F(Online, PreferencesStartedAfreshUnderASessionDownloadFirst) {
     Serve();
     const TempFolder second;

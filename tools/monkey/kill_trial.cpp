@@ -78,6 +78,17 @@ SavedGame LostGame(Dice& dice) {
     return game;
 }
 
+/// The purchases noted on this device, as `PaidGrants` keeps them.
+nlohmann::json OwnGrants() {
+    const nlohmann::json stored = nlohmann::json::parse(Prefs::GetText("PaidGrants"), nullptr, false);
+    nlohmann::json own = nlohmann::json::array();
+    if (!stored.is_array()) return own;
+    for (const nlohmann::json& grant : stored) {
+        if (grant.is_object() && grant.contains("id")) own.push_back(grant);
+    }
+    return own;
+}
+
 /// The account that both devices use.
 void SignInToAccount(Player& player) {
     player.GetToPlay();
@@ -104,6 +115,7 @@ public:
     }
 
     std::string url;
+    std::filesystem::path Database() const { return _folder.Path() / "backend.db"; }
 
 private:
     TempFolder _folder;
@@ -115,6 +127,8 @@ struct Rehearsal {
     std::vector<std::string> lines;
     /// What the player holds before each line, and after the last.
     std::vector<Goods> held;
+    /// How many purchases the device has noted before each line, and after the last.
+    std::vector<std::size_t> grants;
     /// The line that pays.
     int payment = 0;
     std::string product;
@@ -168,6 +182,7 @@ Rehearsal Rehearse(const Trial& trial, Road road, const std::string& backend) {
         trial.record(line);
         rehearsal.lines.push_back(line);
         rehearsal.held.push_back(GoodsHeld(road));
+        rehearsal.grants.push_back(OwnGrants().size());
     };
 
     if (road == Road::Continue) {
@@ -180,7 +195,8 @@ Rehearsal Rehearse(const Trial& trial, Road road, const std::string& backend) {
                 player.Drop(false);
             }
         } else {
-            // Nothing else changes the goods after the sign-in's upload, so the other device holds the same.
+            // The shopping may spend coins and buy more before it pays; what the account then holds is read
+            // from the backend after the kill.
             SignInToAccount(player);
         }
         // Opened out of turn, its pop-up would sell the pass even to a player who has it.
@@ -192,6 +208,7 @@ Rehearsal Rehearse(const Trial& trial, Road road, const std::string& backend) {
     if (!player.Tap(pay)) throw Finding("{} cannot be paid for", rehearsal.product);
     for (int frame = 0; frame < kFramesAfterPaying; ++frame) player.Do("wait 0.02");
     rehearsal.held.push_back(GoodsHeld(road));
+    rehearsal.grants.push_back(OwnGrants().size());
     return rehearsal;
 }
 
@@ -231,17 +248,109 @@ void CheckDatabases(const std::filesystem::path& dataDir) {
 
 /// Whether a purchase made here has yet to reach the backend's record.
 bool AwaitsTheRecord() {
-    const nlohmann::json own = nlohmann::json::parse(Prefs::GetText("PaidGrants"), nullptr, false);
-    return own.is_array() && std::ranges::any_of(own, [](const nlohmann::json& grant) {
-               return grant.is_object() && !grant.value("sent", true);
-           });
+    return std::ranges::any_of(OwnGrants(),
+                               [](const nlohmann::json& grant) { return !grant.value("sent", true); });
+}
+
+/// The keys of the goods that the cloud save carries, with their names in its `Data`.
+constexpr std::pair<const char*, const char*> kSavedGoods[]{{"diamond", "CoinQuantity"},
+                                                            {"boosterHammer", "HammerQuantity"},
+                                                            {"boosterColor", "ColorQuantity"},
+                                                            {"battlePassBought", "IsBattlePassBought"}};
+
+/// Adds what a grant brings to the goods that a save carries.
+void AddGrant(Goods& goods, const nlohmann::json& grant) {
+    goods["diamond"] += grant.value("coins", 0);
+    goods["boosterHammer"] += grant.value("hammers", 0);
+    goods["boosterColor"] += grant.value("colors", 0);
+    if (grant.value("pass", false)) goods["battlePassBought"] = 1;
+}
+
+/// The shared backend's view of the account, as the kill left it: its save, and its record of paid grants.
+struct AccountRecord {
+    /// The goods that the save carries, and the ids of the grants that they include.
+    Goods saved;
+    std::vector<std::string> listed;
+    /// Each grant: its id and what it brought.
+    std::map<std::string, nlohmann::json> grants;
+};
+
+AccountRecord ReadAccount(const std::filesystem::path& database) {
+    SQLite::Database backend(database.string(), SQLite::OPEN_READONLY);
+    AccountRecord account;
+    SQLite::Statement saves(
+        backend,
+        "SELECT json FROM saves JOIN users ON users.id = saves.user_id WHERE users.name IS NOT NULL");
+    // The trial's one account, which has a name.
+    if (!saves.executeStep()) throw Finding("the backend holds no save of the account");
+    const nlohmann::json save = nlohmann::json::parse(saves.getColumn(0).getString(), nullptr, false);
+    const nlohmann::json data = save.is_object() ? save.value("Data", nlohmann::json()) : nlohmann::json();
+    if (!data.is_object()) throw Finding("the account's save has no data");
+    for (const auto& [key, member] : kSavedGoods)
+        account.saved[key] =
+            data.at(member).is_boolean() ? data.at(member).get<bool>() : data.at(member).get<int>();
+    for (const nlohmann::json& id : data.value("PaidGrants", nlohmann::json::array()))
+        account.listed.push_back(id.get<std::string>());
+    SQLite::Statement grants(backend, "SELECT id, goods FROM paid_grants");
+    while (grants.executeStep())
+        account.grants[grants.getColumn(0).getString()] =
+            nlohmann::json::parse(grants.getColumn(1).getString());
+    return account;
+}
+
+/// Every purchase of the account: those in its record, and those that the killed device has yet to send.
+std::map<std::string, nlohmann::json> AccountPurchases(const AccountRecord& account,
+                                                       const nlohmann::json& own,
+                                                       std::span<const std::size_t> noted) {
+    std::map<std::string, nlohmann::json> grants = account.grants;
+    for (const nlohmann::json& grant : own) {
+        if (!grant.value("sent", true)) grants.emplace(grant["id"].get<std::string>(), grant);
+    }
+    if (std::ranges::find(noted, grants.size()) == noted.end())
+        throw Finding("{} purchases reached the account or wait on the device, not {}", grants.size(),
+                      fmt::join(noted, " or "));
+    return grants;
+}
+
+/// What a device of the account must hold once the other's save has won: the account's save, with each grant
+/// that it does not list added once; the keys that stay with a device, as that device held them. Progress
+/// made on the killed device since its last upload, coins spent among it, goes the way of the game count, as
+/// a sync would have it.
+Goods AccountHolds(const AccountRecord& account, const std::map<std::string, nlohmann::json>& grants,
+                   Goods device) {
+    for (const auto& [key, _] : kSavedGoods) device[key] = account.saved.at(key);
+    for (const auto& [id, grant] : grants) {
+        if (std::ranges::find(account.listed, id) == account.listed.end())
+            AddGrant(device, grant.contains("goods") ? grant["goods"] : grant);
+    }
+    return device;
+}
+
+/// What the killed device may hold at its next start, once the other device's save has won: what the account
+/// holds; and, with an order that was paid for and not yet granted at the kill, also that order's goods on
+/// top, which the next start grants (and must, once it has run past the payment).
+std::pair<Goods, Goods> AccountOutcomes(const AccountRecord& account, const Rehearsal& rehearsal,
+                                        int answered, std::size_t nextLine, const Goods& stored) {
+    const auto purchases = AccountPurchases(
+        account, OwnGrants(), std::array{rehearsal.grants[answered], rehearsal.grants[nextLine]});
+    const Goods holds = AccountHolds(account, purchases, stored);
+    if (purchases.size() == rehearsal.grants.back()) return {holds, holds};
+
+    const Goods& before = rehearsal.held[rehearsal.payment];
+    const Goods& after = rehearsal.held.back();
+    Goods paid = AccountHolds(account, purchases, after);
+    for (const auto& [key, _] : kSavedGoods) {
+        const int brought = after.at(key) - before.at(key);
+        int& goods = paid[key];
+        goods = key == std::string_view("battlePassBought") ? std::max(goods, brought) : goods + brought;
+    }
+    return {answered > rehearsal.payment ? paid : holds, paid};
 }
 
 /// What the account's save holds of what was paid for.
 Goods AccountGoods() {
     Goods goods;
-    for (const char* key : {"diamond", "boosterHammer", "boosterColor", "battlePassBought"})
-        goods[key] = Prefs::GetInt(key, 0);
+    for (const auto& [key, _] : kSavedGoods) goods[key] = Prefs::GetInt(key, 0);
     return goods;
 }
 
@@ -275,8 +384,16 @@ void Require(const char* when, const Goods& found, const Goods& either, const Go
         throw Finding("{} there is {}, neither {} nor {}", when, found, either, other);
 }
 
-/// The other device signs in to the account, plays a game more and uploads its goods, which lack whatever the
-/// killed device bought after its last upload.
+/// Whether the goods that a save carries are those of the device in some frame of the rehearsal.
+bool HeldOnce(const Goods& saved, std::span<const Goods> held) {
+    return std::ranges::any_of(held, [&saved](const Goods& goods) {
+        return std::ranges::all_of(
+            kSavedGoods, [&](const auto& key) { return goods.at(key.first) == saved.at(key.first); });
+    });
+}
+
+/// The other device signs in to the account, plays a game more and uploads its goods: the account's save with
+/// the account's grants that it lacks, but without what the killed device has yet to send or to upload.
 void PlayOnTheOtherDevice(const Trial& trial) {
     const TempFolder folder;
     drive::Driver::Setup setup = trial.setup;
@@ -300,7 +417,7 @@ void RunKillTrial(Trial& trial) {
     if (road == Road::Account) rehearsed.emplace();
     const Rehearsal rehearsal = Rehearse(trial, road, rehearsed ? rehearsed->url : "");
     rehearsed.reset();
-    const auto& [_, lines, held, payment, product] = rehearsal;
+    const auto& [_, lines, held, grants, payment, product] = rehearsal;
     const Goods& before = held[payment];
     const Goods& after = held.back();
     if (before == after) throw Finding("{} grants nothing", product);
@@ -323,16 +440,27 @@ void RunKillTrial(Trial& trial) {
     const int target = dice.OneIn(2) ? dice.Between(firstFrame + 1, payment)
                                      : dice.Between(payment - kDecisiveLines / 2, lastTarget);
     const int answered = KillAfter(trial.setup, lines, target);
+    const std::size_t nextLine = std::min<std::size_t>(answered + 1, lines.size());
     CheckDatabases(trial.setup.host.options.dataDir);
-    if (road == Road::Account) PlayOnTheOtherDevice(trial);
+    std::optional<AccountRecord> account;
+    if (road == Road::Account) {
+        if (answered >= payment) account = ReadAccount(shared->Database());
+        // An upload carries what the device held, a grant's goods with its id, neither more nor less.
+        if (account && !HeldOnce(account->saved, std::span(held).first(nextLine + 1)))
+            throw Finding("the account's save holds {}, which the device never held", account->saved);
+        PlayOnTheOtherDevice(trial);
+    }
 
     std::optional<Player> player(std::in_place, trial.setup);
     const Goods stored = GoodsHeld(road);
     const bool awaitsTheRecord = AwaitsTheRecord();
-    Require("after the kill", stored, held[answered],
-            held[std::min<std::size_t>(answered + 1, lines.size())]);
+    Require("after the kill", stored, held[answered], held[nextLine]);
+    std::optional<std::pair<Goods, Goods>> accountHolds;
+    if (account) accountHolds = AccountOutcomes(*account, rehearsal, answered, nextLine, stored);
     player->Settle();
-    if (answered >= payment)
+    if (accountHolds)
+        Require("after the next start", GoodsHeld(road), accountHolds->first, accountHolds->second);
+    else if (answered >= payment)
         Require("after the next start", GoodsHeld(road), answered > payment ? after : before, after);
     player->GetToPlay();
     player->Drop(false);

@@ -4,6 +4,7 @@
 
 #include "game/data/cloud_save.h"
 #include "game/data/game_data.h"
+#include "services/backend/backend_client.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -74,6 +75,17 @@ TEST_F(PaidGrants, AnUploadLeavesOutWhatAnotherAccountsPurchaseBrought) {
     EXPECT_TRUE(GameData::HasUnsentPaidGrants("ada"));
     GameData::SetPaidGrantSent(GameData::UnsentPaidGrants("ada")[0]["id"].get<std::string>());
     EXPECT_FALSE(GameData::HasUnsentPaidGrants("ada"));
+}
+
+TEST_F(PaidGrants, APurchaseMadeBeforeASeasonIsStoredIsOneTheBackendTakes) {
+    // As just after a sign-out has cleared the save, before the home screen renews the season.
+    GameData::ClearSave();
+    const GameData::PaidGoods before = GameData::PaidGoodsHeld();
+    GameData::IncreaseGem(600);
+    GameData::RecordPaidGrant(before, "plinthar.coins_600", "ada");
+    const std::vector<Json> unsent = GameData::UnsentPaidGrants("ada");
+    ASSERT_EQ(unsent.size(), 1u);
+    EXPECT_NO_THROW(BackendClient::CheckGrant(unsent[0])) << unsent[0];
 }
 
 }  // namespace

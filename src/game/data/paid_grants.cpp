@@ -118,7 +118,8 @@ void RecordPaidGrant(const PaidGoods& before, std::string_view product, std::str
     grant["pass"] = now.pass && !before.pass;
     grant["noAds"] = now.noAds && !before.noAds;
     if (!brings && !grant["pass"].get<bool>() && !grant["noAds"].get<bool>()) return;
-    grant["season"] = SeasonNumber();
+    // Only a pass belongs to a season; any other purchase stands whatever season is stored, or none yet.
+    grant["season"] = grant["pass"].get<bool>() ? SeasonNumber() : 0;
     grant["account"] = account;
     grant["sent"] = false;
 

@@ -126,7 +126,7 @@ Json GetCloudSave() {
             data[key].push_back(IsMergePassClaim(free, level));
     }
     data["DailyChallenge"] = DailyChallenge().ToCache();
-    data["PaidGrants"] = HeldGrants();
+    data[kPaidGrantsMember] = HeldGrants();
     return data;
 }
 

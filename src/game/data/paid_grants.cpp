@@ -22,8 +22,6 @@ namespace {
 constexpr std::string_view kOwnGrants = "PaidGrants";
 /// The ids of the grants whose goods the local data holds.
 constexpr std::string_view kHeldGrants = "PaidGrantsHeld";
-/// The member of a save that lists them.
-constexpr const char* kGrantsMember = "PaidGrants";
 
 /// What a purchase can bring in numbers: its name in a grant and in a save, and how it is added to.
 struct Amount {
@@ -209,8 +207,8 @@ Json HeldGrants() {
 }
 
 Json CheckedHeldGrants(const Json& data) {
-    if (!data.contains(kGrantsMember)) return Json::array();
-    const Json& ids = data[kGrantsMember];
+    if (!data.contains(kPaidGrantsMember)) return Json::array();
+    const Json& ids = data[kPaidGrantsMember];
     if (!ids.is_array() || !std::ranges::all_of(ids, BackendClient::IsGrantId))
         throw std::runtime_error("The cloud save has no usable \"PaidGrants\"");
     return ids;
@@ -222,7 +220,7 @@ void SetHeldGrants(const Json& ids) {
 }
 
 void LeaveOutOtherAccounts(Json& data, std::string_view account) {
-    Json& ids = data[kGrantsMember];
+    Json& ids = data[kPaidGrantsMember];
     for (const Json& grant : OwnGrants()) {
         const std::string buyer = TextOf(grant, "account");
         if (buyer.empty() || buyer == account || !Lists(ids, grant["id"])) continue;

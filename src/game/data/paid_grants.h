@@ -44,6 +44,8 @@ nlohmann::ordered_json ReadPaidGrants(std::string_view answer, std::string_view 
 /// from every grant that brings it. True when it added any grant.
 bool AddMissingGrants(const nlohmann::ordered_json& grants);
 
+/// The member of a save that lists the ids of the grants whose goods it holds.
+constexpr const char* kPaidGrantsMember = "PaidGrants";
 /// The ids of the grants that the local data holds, as a save lists them.
 nlohmann::ordered_json HeldGrants();
 /// From a downloaded save. Throws std::runtime_error, with nothing changed, for a malformed list.
